@@ -1,0 +1,107 @@
+#pragma once
+
+#include "core/SortKeys.h"
+#include "core/TPhoneBookEntry.h"
+
+#include <QCollatorSortKey>
+#include <QString>
+
+#include <list>
+#include <vector>
+
+class UserPrompts;
+
+// The open phone book in memory: every entry once in file order (the chain, which owns the
+// entries), an ordered index over them in the current sort order, the current entry with its
+// 1-based position, the modified flag and the file name.
+class EntryList
+{
+public:
+    using Chain = std::list<TPhoneBookEntry>;
+
+    static constexpr int MaxFileNameLength = 255;
+    static inline const QString UntitledName = QStringLiteral("Untitled");
+
+    EntryList();
+
+    // --- the chain, in file order ---------------------------------------------------------
+    const Chain &chain() const { return m_chain; }
+    int count() const { return static_cast<int>(m_chain.size()); }
+    bool isEmpty() const { return m_chain.empty(); }
+    // Loaders append; the index is built afterwards.
+    TPhoneBookEntry &append(const TPhoneBookEntry &entry);
+    // Frees the chain and the index: no current entry, count 0. The modified flag is untouched.
+    void clear();
+    // Hands the whole chain over, leaving this list empty (merging sets a book aside).
+    Chain takeChain();
+    // Puts `front` before the present chain (the first book's entries of a merge).
+    void prependChain(Chain &&front);
+
+    // --- the ordered index ----------------------------------------------------------------
+    int sortType() const { return m_sortType; }
+    // Builds the index in the given order, stable on file order; the first entry becomes current.
+    void sortBy(int sortType);
+    // Entry at a 1-based position of the index.
+    TPhoneBookEntry *at(int position);
+    const TPhoneBookEntry *at(int position) const;
+    int indexSize() const { return static_cast<int>(m_index.size()); }
+
+    // --- the current entry -----------------------------------------------------------------
+    TPhoneBookEntry *current() { return at(m_position); }
+    const TPhoneBookEntry *current() const { return at(m_position); }
+    // 1-based, 0 when there is no current entry.
+    int currentPosition() const { return m_position; }
+    void setCurrentPosition(int position);
+
+    // Navigation; each returns whether the current entry changed.
+    bool next();
+    bool previous();
+    bool first();
+    bool last();
+
+    // Add: a new entry from the default entry (Reserved empty), written first at the next save.
+    TPhoneBookEntry &add(const TPhoneBookEntry &defaultEntry);
+    // Duplicate: "Copy of " + last name, cut to 80; nullptr when there is no current entry.
+    TPhoneBookEntry *duplicate();
+    enum class DeleteResult { Deleted, Declined, LastEntryKept, NoEntry };
+    // Asks for confirmation; refuses to delete the only entry.
+    DeleteResult deleteCurrent(UserPrompts &prompts);
+    // After the current entry was edited: moves it to where its new key belongs.
+    void currentEdited();
+
+    // --- state shown on the status bar -----------------------------------------------------
+    bool isModified() const { return m_modified; }
+    // Sets the flag; the first status panel shows `panelText`.
+    void setModified(const QString &panelText = QStringLiteral("Modified"));
+    void clearModified();
+    QString modifiedPanelText() const { return m_modified ? m_modifiedText : QString(); }
+    // "Entry 3 of 12", or "No entries".
+    QString positionText() const;
+
+    QString fileName() const { return m_fileName; }
+    void setFileName(const QString &path) { m_fileName = path.left(MaxFileNameLength); }
+
+    // Re-read after the accent setting or the locale changed.
+    void setCollator(const SortCollator &collator) { m_collator = collator; }
+
+private:
+    struct IndexNode
+    {
+        TPhoneBookEntry *entry;
+        QCollatorSortKey key;
+    };
+
+    // Position (0-based) before which a node with this key goes: after every equal key.
+    size_t insertionPoint(const QCollatorSortKey &key) const;
+    int insertIntoIndex(TPhoneBookEntry *entry);
+    TPhoneBookEntry &pushFront(const TPhoneBookEntry &entry);
+
+    Chain m_chain;
+    std::vector<IndexNode> m_index;
+    SortCollator m_collator;
+    int m_sortType = SortKeys::LastName;
+    int m_position = 0;
+    bool m_modified = false;
+    QString m_modifiedText;
+    QString m_fileName;
+};
