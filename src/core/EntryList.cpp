@@ -14,6 +14,7 @@ EntryList::EntryList() = default;
 
 TPhoneBookEntry &EntryList::append(const TPhoneBookEntry &entry)
 {
+    ++m_structureVersion;
     m_chain.push_back(entry);
     return m_chain.back();
 }
@@ -26,6 +27,7 @@ TPhoneBookEntry &EntryList::pushFront(const TPhoneBookEntry &entry)
 
 void EntryList::clear()
 {
+    ++m_structureVersion;
     m_index.clear();
     m_chain.clear();
     m_position = 0;
@@ -33,6 +35,7 @@ void EntryList::clear()
 
 EntryList::Chain EntryList::takeChain()
 {
+    ++m_structureVersion;
     m_index.clear();
     m_position = 0;
     Chain taken;
@@ -42,11 +45,13 @@ EntryList::Chain EntryList::takeChain()
 
 void EntryList::prependChain(Chain &&front)
 {
+    ++m_structureVersion;
     m_chain.splice(m_chain.begin(), front);
 }
 
 void EntryList::sortBy(int sortType)
 {
+    ++m_structureVersion;
     m_sortType = SortKeys::isValid(sortType) ? sortType : SortKeys::LastName;
     m_index.clear();
     m_index.reserve(m_chain.size());
@@ -117,6 +122,7 @@ size_t EntryList::insertionPoint(const QCollatorSortKey &key) const
 
 int EntryList::insertIntoIndex(TPhoneBookEntry *entry)
 {
+    ++m_structureVersion;
     QCollatorSortKey key = m_collator.key(m_sortType, *entry);
     const size_t at = insertionPoint(key);
     m_index.insert(m_index.begin() + static_cast<std::ptrdiff_t>(at), IndexNode{entry, std::move(key)});
@@ -159,6 +165,7 @@ EntryList::DeleteResult EntryList::deleteCurrent(UserPrompts &prompts)
     // The successor takes the position; at the end of the index the predecessor does.
     if (m_position == indexSize())
         --m_position;
+    ++m_structureVersion;
     m_index.erase(m_index.begin() + (removed - 1));
     const auto node = std::find_if(m_chain.begin(), m_chain.end(), [victim](const TPhoneBookEntry &e) { return &e == victim; });
     if (node != m_chain.end())
@@ -171,6 +178,7 @@ void EntryList::currentEdited()
 {
     if (m_position < 1)
         return;
+    ++m_structureVersion;
     TPhoneBookEntry *entry = m_index[static_cast<size_t>(m_position - 1)].entry;
     m_index.erase(m_index.begin() + (m_position - 1));
     m_position = insertIntoIndex(entry);

@@ -81,6 +81,10 @@ public:
     QString fileName() const { return m_fileName; }
     void setFileName(const QString &path) { m_fileName = path.left(MaxFileNameLength); }
 
+    // Changes whenever entries are added, removed or reordered, so that a walk over the index
+    // that lets other commands run in between can tell that its positions are stale.
+    quint64 structureVersion() const { return m_structureVersion; }
+
     // Re-read after the accent setting or the locale changed.
     void setCollator(const SortCollator &collator) { m_collator = collator; }
 
@@ -104,4 +108,5 @@ private:
     bool m_modified = false;
     QString m_modifiedText;
     QString m_fileName;
+    quint64 m_structureVersion = 0;
 };
