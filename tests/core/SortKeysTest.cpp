@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <random>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -287,11 +288,11 @@ class RandomBook
 public:
     explicit RandomBook(unsigned seed) : m_rng(seed) {}
 
-    // A short text from a few letters, so that many keys are equal or differ only by case
-    // or accent; empty a third of the time.
+    // A short text from a few letters, so that many keys are equal or differ only by case or
+    // accent (é and É fold, È and ã do not); empty a third of the time.
     QString text()
     {
-        static const QString letters = QString::fromUtf16(u"aAbBéÉeE -1*");
+        static const QString letters = QString::fromUtf16(u"aAbBéÉeEÈã -1*");
         if (pick(3) == 0)
             return {};
         QString out;
@@ -376,15 +377,20 @@ std::vector<const TPhoneBookEntry *> indexOf(const EntryList &list)
     return out;
 }
 
-class SortOrderReference : public ::testing::TestWithParam<int>
+class SortOrderReference : public ::testing::TestWithParam<std::tuple<int, bool>>
 {
 protected:
     void SetUp() override
     {
         m_savedFormat = DateText::userFormat();
         DateText::setUserFormat(DateFormat::fromStoredText(u"/MM/DD/YYYY"));
+        SetConvertAccents(std::get<1>(GetParam()));
     }
-    void TearDown() override { DateText::setUserFormat(m_savedFormat); }
+    void TearDown() override
+    {
+        DateText::setUserFormat(m_savedFormat);
+        SetConvertAccents(true);
+    }
 
     DateFormat m_savedFormat;
 };
@@ -393,7 +399,7 @@ protected:
 
 TEST_P(SortOrderReference, BuildAndReinsertFollowTheInsertionRule)
 {
-    const int sortType = GetParam();
+    const int sortType = std::get<0>(GetParam());
     constexpr int kEntries = 300;
     constexpr int kEdits = 40;
     RandomBook random(1000u + static_cast<unsigned>(sortType));
@@ -428,4 +434,6 @@ TEST_P(SortOrderReference, BuildAndReinsertFollowTheInsertionRule)
     EXPECT_EQ(indexOf(list), reference.order());
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSortTypes, SortOrderReference, ::testing::Range(SortKeys::First, SortKeys::Last + 1));
+// Every sort type, with accent folding on and off.
+INSTANTIATE_TEST_SUITE_P(AllSortTypes, SortOrderReference,
+                         ::testing::Combine(::testing::Range(SortKeys::First, SortKeys::Last + 1), ::testing::Bool()));
