@@ -1,0 +1,71 @@
+#pragma once
+
+#include "storage/BookLoadOptions.h"
+
+#include <QString>
+#include <functional>
+
+class EntryList;
+class PasswordCheck;
+class UserPrompts;
+struct Protection;
+
+namespace BookFile {
+
+inline const QString UnableToOpen = QStringLiteral("Unable to open this file.");
+inline const QString LaterVersionMessage = QStringLiteral(
+    "This datafile is from a KX 97\r\nversion greater than yours.  \r\nUnable to open it. Get a newer\r\n"
+    "version to open this file!");
+inline const QString DosNotice = QStringLiteral("This file is from Phone Book v1.00 DOS. Conversion will occur");
+
+enum class OpenOutcome
+{
+    Loaded,       // read with the reader of its version; the book may have no entries
+    Unreadable,   // told the user; the caller runs New and forgets the path
+    LaterVersion, // likewise
+};
+
+// Empties the list and its modified flag, recognises the file's version, tells the user what
+// the version calls for and reads the file with the matching reader. Sorting, settings and
+// the per-book preference file are the caller's.
+OpenOutcome open(const QString &path, EntryList &list, Protection &protection, PasswordCheck &check,
+                 UserPrompts &prompts, const BookLoadOptions &options);
+
+struct SaveResult
+{
+    bool ok = true;
+    bool backupMade = false;
+    QString errorText; // the system's reason
+    QString message;   // what the user is shown when not ok
+};
+
+// The path with its extension (what follows the last dot of the file name) replaced by ".bak".
+QString backupPathFor(const QString &path);
+QString saveFailedMessage(const QString &errorText);
+
+// Writes the book through a temporary file renamed over the target, so the previous file stays
+// whole when anything fails. With `createBackup`, an existing file's content ends up in the
+// ".bak" file beside it.
+SaveResult save(const QString &path, const EntryList &list, const Protection &protection,
+                const DateFormat &writerFormat, bool createBackup,
+                const std::function<void(int percent)> &progress = {});
+
+} // namespace BookFile
+
+// The names the rest of the program calls them by.
+inline BookFile::OpenOutcome openBookFile(const QString &path, EntryList &list, Protection &protection,
+                                          PasswordCheck &check, UserPrompts &prompts, const DateFormat &userFormat,
+                                          const std::function<void(int percent)> &progress = {})
+{
+    BookLoadOptions options;
+    options.userFormat = userFormat;
+    options.progress = progress;
+    return BookFile::open(path, list, protection, check, prompts, options);
+}
+
+inline BookFile::SaveResult saveBookFile(const QString &path, const EntryList &list, const Protection &protection,
+                                         const DateFormat &writerFormat, bool createBackup,
+                                         const std::function<void(int percent)> &progress = {})
+{
+    return BookFile::save(path, list, protection, writerFormat, createBackup, progress);
+}

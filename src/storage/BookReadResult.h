@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// How a reader ended. Entries read before a read error stay in the book.
+struct BookReadResult
+{
+    enum class Status
+    {
+        Loaded,
+        PasswordRefused,
+        ReadError
+    };
+
+    Status status = Status::Loaded;
+    int entryCount = 0;
+    QString errorText; // the device's error for ReadError
+};
