@@ -4,7 +4,7 @@
 #include "prefs/TProgramSettings.h"
 
 // The live program settings: the stored record and the three fonts in use beside it.
-// The record's own font blocks are only filled when the settings are written.
+// The live fonts are the ones in force; the record's font blocks take them when written.
 struct ProgramSettings
 {
     TProgramSettings record;
