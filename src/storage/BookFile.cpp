@@ -74,16 +74,14 @@ BookFile::SaveResult failed(const QString &errorText)
 
 namespace BookFile {
 
-OpenOutcome open(const QString &path, EntryList &list, Protection &protection, PasswordCheck &check,
-                 UserPrompts &prompts, const BookLoadOptions &options)
+OpenOutcome read(QIODevice &device, EntryList &list, Protection &protection, PasswordCheck &check, UserPrompts &prompts,
+                 const BookLoadOptions &options)
 {
     list.clear();
     list.clearModified();
 
-    QFile file(path);
-    const BookVersion version =
-        file.open(QIODevice::ReadOnly) ? probeBookVersion(file) : BookVersion{BookVersion::Kind::Unreadable, {}};
-    if (version.kind == BookVersion::Kind::Unreadable || !file.seek(0)) {
+    const BookVersion version = probeBookVersion(device);
+    if (version.kind == BookVersion::Kind::Unreadable || !device.seek(0)) {
         prompts.inform(UnableToOpen);
         return OpenOutcome::Unreadable;
     }
@@ -92,17 +90,26 @@ OpenOutcome open(const QString &path, EntryList &list, Protection &protection, P
         return OpenOutcome::LaterVersion;
     }
 
-    BookReadResult read;
+    BookReadResult result;
     if (version.kind == BookVersion::Kind::Current) {
-        read = readCurrentBook(file, list, protection, check, options);
+        result = readCurrentBook(device, list, protection, check, options);
     } else {
         if (version.kind == BookVersion::Kind::Dos)
             prompts.inform(DosNotice);
-        read = readLegacyBook(file, *legacyLayoutFor(version.kind), list, protection, options);
+        result = readLegacyBook(device, *legacyLayoutFor(version.kind), list, protection, options);
     }
-    if (read.status == BookReadResult::Status::ReadError)
-        prompts.inform(readErrorMessage(read.errorText));
+    if (result.status == BookReadResult::Status::ReadError)
+        prompts.inform(readErrorMessage(result.errorText));
     return OpenOutcome::Loaded;
+}
+
+OpenOutcome open(const QString &path, EntryList &list, Protection &protection, PasswordCheck &check,
+                 UserPrompts &prompts, const BookLoadOptions &options)
+{
+    QFile file(path);
+    // A file that does not open is probed as a closed device: unreadable.
+    file.open(QIODevice::ReadOnly);
+    return read(file, list, protection, check, prompts, options);
 }
 
 QString backupPathFor(const QString &path)

@@ -2,6 +2,7 @@
 
 #include "storage/BookLoadOptions.h"
 
+#include <QIODevice>
 #include <QString>
 #include <functional>
 
@@ -25,9 +26,12 @@ enum class OpenOutcome
     LaterVersion, // likewise
 };
 
-// Empties the list and its modified flag, recognises the file's version, tells the user what
-// the version calls for and reads the file with the matching reader. Sorting, settings and
+// Empties the list and its modified flag, recognises the book's version, tells the user what
+// the version calls for and reads the book with the matching reader. Sorting, settings and
 // the per-book preference file are the caller's.
+OpenOutcome read(QIODevice &device, EntryList &list, Protection &protection, PasswordCheck &check, UserPrompts &prompts,
+                 const BookLoadOptions &options);
+// The same for the file at `path`; a file that cannot be opened is unreadable.
 OpenOutcome open(const QString &path, EntryList &list, Protection &protection, PasswordCheck &check,
                  UserPrompts &prompts, const BookLoadOptions &options);
 
