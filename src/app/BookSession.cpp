@@ -1,0 +1,149 @@
+#include "app/BookSession.h"
+
+#include "app/ActivityLog.h"
+#include "app/LogMessages.h"
+#include "core/UserPrompts.h"
+#include "prefs/BookPreferencesFile.h"
+#include "prefs/ProgramSettings.h"
+#include "storage/ReopenList.h"
+
+#include <QFileInfo>
+
+BookSession::BookSession(ProgramSettings &settings, Services services)
+    : m_settings(settings), m_services(std::move(services)),
+      m_bookPreferences(TBookPreferences::defaults(m_services.now()))
+{
+}
+
+void BookSession::dropBook()
+{
+    m_book.clear();
+    m_book.clearModified();
+}
+
+void BookSession::chooseSortType()
+{
+    m_book.sortBy(::chooseSortType(m_settings.record));
+}
+
+void BookSession::newBook()
+{
+    m_protection.clear();
+    dropBook();
+    chooseSortType();
+    m_book.setFileName(EntryList::UntitledName);
+    m_bookPreferences = TBookPreferences::defaults(m_services.now());
+    m_book.add(m_bookPreferences.DefaultEntry);
+    m_book.clearModified();
+}
+
+bool BookSession::loadInto(const QString &path)
+{
+    m_services.generalLog.add(LogMessages::openedBook(path));
+    recordOpenedFile(m_settings.record.QuickOpen, path);
+    const BookFile::OpenOutcome outcome = openBookFile(path, m_book, m_protection, m_services.passwordCheck,
+                                                       m_services.prompts, DateText::userFormat(), m_services.progress);
+    return outcome == BookFile::OpenOutcome::Loaded;
+}
+
+BookSession::OpenResult BookSession::open(const QString &path)
+{
+    m_book.setFileName(path);
+    dropBook();
+    chooseSortType();
+    if (!loadInto(path)) {
+        m_book.clearModified();
+        newBook();
+        return OpenResult::Replaced;
+    }
+    // A header without entries, or a refused password. The caller closes the book (asking
+    // first when a conversion left it modified).
+    if (m_book.isEmpty())
+        return OpenResult::Empty;
+
+    const QString prefsPath = BookPreferencesFile::pathForBook(path);
+    if (QFileInfo::exists(prefsPath)) {
+        m_bookPreferences = TBookPreferences::defaults(m_services.now());
+        const PrefsResult read = BookPreferencesFile::readFile(prefsPath, m_bookPreferences);
+        if (!read.ok() && read.code != PrefsResult::Code::UnknownLayout && read.code != PrefsResult::Code::NotFound)
+            m_services.prompts.inform(read.message);
+    }
+    sortBy(m_book.sortType());
+    return OpenResult::Opened;
+}
+
+BookFile::SaveResult BookSession::saveTo(const QString &path)
+{
+    m_services.generalLog.add(LogMessages::savedBook(path));
+    m_book.setFileName(path);
+    const BookFile::SaveResult result = saveBookFile(path, m_book, m_protection, DateText::userFormat(),
+                                                     m_settings.record.CreateBackup != 0, m_services.progress);
+    if (result.ok)
+        m_book.clearModified();
+    else
+        m_services.prompts.inform(result.message);
+    writePreferences();
+    return result;
+}
+
+BookFile::SaveResult BookSession::saveAs(const QString &path)
+{
+    m_services.generalLog.add(LogMessages::savedBookAs(m_book.fileName(), path));
+    return saveTo(path);
+}
+
+QString BookSession::preferencesPath() const
+{
+    const QString name = m_book.fileName();
+    if (name.isEmpty() || name == EntryList::UntitledName)
+        return {};
+    return BookPreferencesFile::pathForBook(name);
+}
+
+void BookSession::writePreferences()
+{
+    const QString path = preferencesPath();
+    if (!path.isEmpty())
+        BookPreferencesFile::writeFile(path, m_bookPreferences, m_services.now()); // failures are not reported
+}
+
+void BookSession::close()
+{
+    dropBook();
+}
+
+void BookSession::sortBy(int sortType)
+{
+    m_book.sortBy(sortType);
+    m_settings.record.LastSortType = static_cast<std::uint8_t>(m_book.sortType());
+}
+
+BookSession::OpenResult BookSession::merge(const QString &first, const QString &second, const QString &destination)
+{
+    dropBook();
+    chooseSortType();
+
+    // A source that cannot be read, or whose password is refused, adds no entries.
+    const bool firstLoaded = loadInto(first);
+    const Protection firstProtection = m_protection;
+    EntryList::Chain firstEntries = firstLoaded ? m_book.takeChain() : EntryList::Chain{};
+    dropBook();
+
+    const bool secondLoaded = loadInto(second);
+    if (!secondLoaded) {
+        dropBook();
+        m_protection.clear();
+    }
+    // The result is protected as the second book was, unless its password was refused: the
+    // merged entries must not end up behind a password nobody here has typed.
+    const bool secondRefused = secondLoaded && m_book.isEmpty() && m_protection.isProtected;
+    if (secondRefused)
+        m_protection = !firstEntries.empty() ? firstProtection : Protection{};
+    m_book.prependChain(std::move(firstEntries));
+    m_book.clearModified();
+
+    const BookFile::SaveResult saved = saveTo(destination);
+    if (!saved.ok)
+        return OpenResult::Empty;
+    return open(destination);
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/EntryList.h"
+#include "prefs/TBookPreferences.h"
+#include "storage/BookFile.h"
+#include "storage/Protection.h"
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+class ActivityLog;
+class PasswordCheck;
+struct ProgramSettings;
+class UserPrompts;
+
+// The open phone book and the file commands that create, open, save, merge and close it,
+// without any window: the main window and the command-line tool both drive this. Dialogs
+// (file choosers, the save question) stay with the caller; messages and the password go
+// through the prompt interfaces.
+class BookSession
+{
+public:
+    struct Services
+    {
+        UserPrompts &prompts;
+        PasswordCheck &passwordCheck;
+        const ActivityLog &generalLog;
+        std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+        std::function<void(int percent)> progress = {};
+    };
+
+    BookSession(ProgramSettings &settings, Services services);
+
+    EntryList &book() { return m_book; }
+    const EntryList &book() const { return m_book; }
+    Protection &protection() { return m_protection; }
+    const Protection &protection() const { return m_protection; }
+    TBookPreferences &bookPreferences() { return m_bookPreferences; }
+    bool hasOpenBook() const { return !m_book.isEmpty(); }
+
+    // A fresh untitled book with one entry made from the default entry, not modified.
+    void newBook();
+
+    enum class OpenResult
+    {
+        Opened,
+        Replaced,
+        Empty
+    };
+    // Opens any supported version: Opened with the book sorted and its first entry current;
+    // Replaced when the file was refused and a new untitled book stands in its place; Empty
+    // when nothing was loaded (a header-only file, a refused password): the book is closed.
+    OpenResult open(const QString &path);
+
+    // Saves to `path` (the current file name from then on); the book stays marked modified when
+    // the save fails, and the failure's message is returned for the caller to show.
+    BookFile::SaveResult saveTo(const QString &path);
+    // Save As: logs the old and new names, then saves.
+    BookFile::SaveResult saveAs(const QString &path);
+    // Whether Save must ask for a name first.
+    bool isUntitled() const { return m_book.fileName() == EntryList::UntitledName; }
+
+    void close();
+
+    // The sort command: the order becomes the current one and the last used one.
+    void sortBy(int sortType);
+
+    // Writes the entries of two books, the first's then the second's, into `destination` with
+    // the second book's protection, then opens the result.
+    OpenResult merge(const QString &first, const QString &second, const QString &destination);
+
+    // The per-book preference file's path for the current book, empty when it has no name.
+    QString preferencesPath() const;
+    void writePreferences();
+
+private:
+    void dropBook();
+    void chooseSortType();
+    bool loadInto(const QString &path);
+
+    ProgramSettings &m_settings;
+    Services m_services;
+    EntryList m_book;
+    Protection m_protection;
+    TBookPreferences m_bookPreferences;
+};

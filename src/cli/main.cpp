@@ -1,0 +1,10 @@
+#include "cli/CliCommands.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("telvane-cli"));
+    return CliCommands::run(QCoreApplication::arguments());
+}
