@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -132,7 +133,15 @@ SaveResult save(const QString &path, const EntryList &list, const Protection &pr
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failed(file.errorString());
-    const BookWriteResult written = writeBook(file, list, protection, writerFormat, progress);
+    // Start writing back to disk while the rest is produced, so that the sync in commit() has
+    // little left to wait for.
+    const auto progressAndWriteBack = [&](int percent) {
+        if (file.flush())
+            ::sync_file_range(file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+        if (progress)
+            progress(percent);
+    };
+    const BookWriteResult written = writeBook(file, list, protection, writerFormat, progressAndWriteBack);
     if (!written.ok) {
         file.cancelWriting();
         return failed(written.errorText);
