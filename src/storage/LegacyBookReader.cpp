@@ -3,7 +3,7 @@
 #include "core/EntryList.h"
 #include "storage/BirthdayConversion.h"
 #include "storage/LoadProgress.h"
-#include "storage/OemText.h"
+#include "support/OemText.h"
 #include "storage/Protection.h"
 #include "storage/RawRecord.h"
 #include "storage/RecordReader.h"

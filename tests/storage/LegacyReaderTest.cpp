@@ -1,7 +1,6 @@
 #include "StorageFakes.h"
 #include "core/EntryList.h"
 #include "storage/LegacyBookReader.h"
-#include "storage/OemText.h"
 #include "storage/Protection.h"
 
 #include <gtest/gtest.h>
@@ -318,18 +317,6 @@ TEST(LegacyDos, FirstRecordIsSkippedAndTextsAreConverted)
     read(v.layout, head, empty);
     EXPECT_EQ(empty.list.count(), 0);
     EXPECT_EQ(empty.list.modifiedPanelText(), QStringLiteral("KX/DOS converted"));
-}
-
-TEST(OemText, HighCharactersFollowTheTable)
-{
-    const std::pair<unsigned char, unsigned char> cases[] = {
-        {'A', 'A'},  {0x7F, 0x7F}, {0x80, 0xC7}, {0x85, 0xE5}, {0x86, 0xE1}, {0x8B, 0x8B}, {0x8C, 0xEF}, {0x9B, 0xA2},
-        {0x9E, 'P'}, {0x9F, 0x83}, {0xA5, 0xD1}, {0xA7, 0xBA}, {0xA9, '_'},  {0xAA, '_'},  {0xAB, 0xBD}, {0xAF, 0xBB},
-        {0xB0, '_'}, {0xE0, '_'},  {0xE1, 0xDF}, {0xE2, '_'},  {0xFE, '_'},  {0xFF, 0xFF},
-    };
-    for (const auto &[dos, ansi] : cases)
-        EXPECT_EQ(static_cast<unsigned char>(OemToAnsiText(QByteArray(1, static_cast<char>(dos)))[0]), ansi)
-            << int(dos);
 }
 
 TEST(LegacyHostile, LengthsClampAndCommentsStopAtTheFieldEnd)
