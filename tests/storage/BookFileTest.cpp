@@ -1,6 +1,6 @@
 #include "storage/BookFile.h"
 
-#include "StorageFakes.h"
+#include "common/Fakes.h"
 #include "common/EntryBuilder.h"
 #include "core/EntryList.h"
 #include "storage/Protection.h"

@@ -1,4 +1,4 @@
-#include "StorageFakes.h"
+#include "common/Fakes.h"
 #include "common/EntryBuilder.h"
 #include "core/EntryList.h"
 #include "storage/BookWriter.h"

@@ -1,4 +1,4 @@
-#include "StorageFakes.h"
+#include "common/Fakes.h"
 #include "core/EntryList.h"
 #include "storage/LegacyBookReader.h"
 #include "storage/Protection.h"

@@ -1,0 +1,186 @@
+#include "app/BookSession.h"
+
+#include "app/ActivityLog.h"
+#include "common/EntryBuilder.h"
+#include "common/Fakes.h"
+#include "prefs/BookPreferencesFile.h"
+#include "prefs/ProgramSettings.h"
+#include "storage/ReopenList.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr qint64 Rec = TPhoneBookEntry::RecordSize;
+const QDateTime kNow(QDate(2026, 12, 12), QTime(10, 0));
+
+QStringList fileOrder(const EntryList &list)
+{
+    QStringList names;
+    for (const TPhoneBookEntry &e : list.chain())
+        names << e.LastName.text();
+    return names;
+}
+
+QStringList readLines(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+class BookSessionTest : public ::testing::Test
+{
+protected:
+    BookSessionTest()
+        : log(m_dir.filePath("general.log"), QStringLiteral("tester"), [] { return kNow; }),
+          session(settings, {prompts, passwords, log, [] { return kNow; }})
+    {
+        DateText::setUserFormat(DateFormat::fromStoredText(u"/MM/DD/YYYY"));
+    }
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    // Writes a book of the given last names (file order) through a separate session.
+    void writeBook(const QString &file, const QStringList &names, const QString &password = {})
+    {
+        EntryList list;
+        for (const QString &name : names)
+            list.append(entryWith({{FieldId::LastName, name}}));
+        Protection protection;
+        if (!password.isEmpty())
+            protection.set(password);
+        ASSERT_TRUE(saveBookFile(file, list, protection, DateText::userFormat(), false).ok);
+    }
+
+    QTemporaryDir m_dir;
+    ProgramSettings settings;
+    RecordingPrompts prompts;
+    FakePasswordCheck passwords{true};
+    ActivityLog log;
+    BookSession session;
+};
+
+} // namespace
+
+TEST_F(BookSessionTest, NewBookHasOneDefaultEntryAndIsNotModified)
+{
+    session.newBook();
+    EXPECT_EQ(session.book().count(), 1);
+    EXPECT_EQ(session.book().fileName(), "Untitled");
+    EXPECT_TRUE(session.isUntitled());
+    EXPECT_FALSE(session.book().isModified());
+    EXPECT_EQ(session.book().current()->WebSite[0].text(), "http://");
+    EXPECT_EQ(session.book().positionText(), "Entry 1 of 1");
+}
+
+TEST_F(BookSessionTest, OpenSortsRecordsTheFileAndReadsItsPreferences)
+{
+    settings.record.DefSortType = 255;
+    settings.record.LastSortType = 1;
+    writeBook(path("b.kxd"), {"Young", "Adams"});
+    TBookPreferences prefs = TBookPreferences::defaults(kNow);
+    prefs.PhoneBookTitle.setText(u"Family book");
+    ASSERT_TRUE(BookPreferencesFile::writeFile(path("b.kxi"), prefs, kNow).ok());
+
+    EXPECT_EQ(session.open(path("b.kxd")), BookSession::OpenResult::Opened);
+    EXPECT_EQ(session.book().current()->LastName.text(), "Adams");
+    EXPECT_EQ(session.bookPreferences().PhoneBookTitle.text(), "Family book");
+    EXPECT_EQ(settings.record.QuickOpen[0].text(), path("b.kxd"));
+    EXPECT_EQ(readLines(path("general.log")).value(0).section(' ', 5),
+              "opened Phone Book file \"" + path("b.kxd") + "\"");
+}
+
+TEST_F(BookSessionTest, RefusedFilesLeaveANewUntitledBookButStayInTheReopenList)
+{
+    QFile small(path("small.kxd"));
+    ASSERT_TRUE(small.open(QIODevice::WriteOnly));
+    small.write(QByteArray(500, 'x'));
+    small.close();
+
+    EXPECT_EQ(session.open(path("small.kxd")), BookSession::OpenResult::Replaced);
+    EXPECT_EQ(prompts.messages, QStringList({"Unable to open this file."}));
+    EXPECT_EQ(session.book().fileName(), "Untitled");
+    EXPECT_EQ(session.book().count(), 1);
+    EXPECT_FALSE(session.book().isModified());
+    EXPECT_EQ(settings.record.QuickOpen[0].text(), path("small.kxd"));
+}
+
+TEST_F(BookSessionTest, RefusedPasswordLeavesNothingToShow)
+{
+    writeBook(path("p.kxd"), {"Secret"}, QStringLiteral("Key"));
+    passwords = FakePasswordCheck(false);
+    EXPECT_EQ(session.open(path("p.kxd")), BookSession::OpenResult::Empty);
+    EXPECT_EQ(session.book().count(), 0);
+    session.close();
+    EXPECT_EQ(session.book().positionText(), "No entries");
+}
+
+TEST_F(BookSessionTest, SaveAsWritesTheBookItsPreferencesAndTwoLogLines)
+{
+    settings.record.CreateBackup = 1;
+    session.newBook();
+    EntryFields::setText(*session.book().current(), FieldId::LastName, u"First");
+    session.book().currentEdited();
+    ASSERT_TRUE(session.book().isModified());
+
+    ASSERT_TRUE(session.saveAs(path("new.kxd")).ok);
+    EXPECT_FALSE(session.book().isModified());
+    EXPECT_EQ(session.book().fileName(), path("new.kxd"));
+    EXPECT_EQ(QFileInfo(path("new.kxd")).size(), 2 * Rec);
+    EXPECT_EQ(QFileInfo(path("new.kxi")).size(), TBookPreferences::RecordSize);
+    EXPECT_FALSE(QFileInfo::exists(path("new.bak")));
+
+    const QStringList lines = readLines(path("general.log"));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].endsWith("saved Phone Book file \"Untitled\" as \"" + path("new.kxd") + "\""))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].endsWith("saved Phone Book file \"" + path("new.kxd") + "\""));
+}
+
+TEST_F(BookSessionTest, FailedSaveKeepsTheBookModifiedAndSaysWhy)
+{
+    session.newBook();
+    session.book().setModified();
+    const auto result = session.saveTo(path("no/such/folder/book.kxd"));
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(session.book().isModified());
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].startsWith("Unable to save the Phone Book database.\r\n"));
+}
+
+TEST_F(BookSessionTest, MergeWritesTheFirstBookThenTheSecondWithTheSecondsProtection)
+{
+    writeBook(path("one.kxd"), {"C1", "A1", "B1"});
+    writeBook(path("two.kxd"), {"Z2", "Y2"}, QStringLiteral("pw"));
+    EXPECT_EQ(session.merge(path("one.kxd"), path("two.kxd"), path("both.kxd")), BookSession::OpenResult::Opened);
+    EXPECT_EQ(QFileInfo(path("both.kxd")).size(), 6 * Rec);
+    EXPECT_EQ(fileOrder(session.book()), QStringList({"C1", "A1", "B1", "Z2", "Y2"}));
+    EXPECT_TRUE(session.protection().isProtected);
+    EXPECT_EQ(session.protection().password, "pw");
+}
+
+TEST_F(BookSessionTest, MergeDoesNotLockEntriesBehindARefusedPassword)
+{
+    writeBook(path("one.kxd"), {"A1"});
+    writeBook(path("two.kxd"), {"Z2"}, QStringLiteral("unknown"));
+    // Only the second book asks, and its password is refused.
+    passwords = FakePasswordCheck(false);
+    session.merge(path("one.kxd"), path("two.kxd"), path("both.kxd"));
+    EXPECT_EQ(fileOrder(session.book()), QStringList({"A1"}));
+    EXPECT_FALSE(session.protection().isProtected);
+}
+
+TEST_F(BookSessionTest, SortCommandRemembersTheLastSortType)
+{
+    writeBook(path("b.kxd"), {"B", "A"});
+    session.open(path("b.kxd"));
+    session.sortBy(12);
+    EXPECT_EQ(settings.record.LastSortType, 12);
+    EXPECT_EQ(session.book().sortType(), 12);
+    EXPECT_EQ(session.book().currentPosition(), 1);
+}

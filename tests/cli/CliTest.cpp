@@ -1,0 +1,185 @@
+#include "common/EntryBuilder.h"
+#include "core/EntryList.h"
+#include "storage/BookFile.h"
+#include "storage/Protection.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun
+{
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+class CliTest : public ::testing::Test
+{
+protected:
+    CliTest()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TELVANE_CONFIG_DIR", m_dir.path());
+        env.insert("TELVANE_DATE_FORMAT", "/MM/DD/YYYY");
+        m_env = env;
+    }
+
+    CliRun run(const QStringList &args)
+    {
+        QProcess p;
+        p.setProcessEnvironment(m_env);
+        p.start(QStringLiteral(TELVANE_CLI), args);
+        p.waitForFinished(60000);
+        return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+    }
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    void writeBook(const QString &file, const QStringList &names, const QString &password = {},
+                   const char *format = "/MM/DD/YYYY")
+    {
+        EntryList list;
+        for (const QString &name : names)
+            list.append(entryWith({{FieldId::LastName, name}, {FieldId::Birthday, "12/31/1999"}}));
+        Protection protection;
+        if (!password.isEmpty())
+            protection.set(password);
+        ASSERT_TRUE(
+            saveBookFile(file, list, protection, DateFormat::fromStoredText(QString::fromLatin1(format)), false).ok);
+    }
+
+    void writeBytes(const QString &file, const QByteArray &bytes)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QTemporaryDir m_dir;
+    QProcessEnvironment m_env;
+};
+
+QStringList lastNames(const QByteArray &json)
+{
+    QStringList names;
+    for (const QJsonValue &v : QJsonDocument::fromJson(json).array())
+        names << v.toObject().value("LastName").toString();
+    return names;
+}
+
+} // namespace
+
+TEST_F(CliTest, InfoAndDumpOfTheSampleBook)
+{
+    const CliRun info = run({"info", TELVANE_SAMPLE_BOOK});
+    ASSERT_EQ(info.exitCode, 0) << info.err.toStdString();
+    const QJsonObject object = QJsonDocument::fromJson(info.out).object();
+    EXPECT_EQ(object.value("version").toString(), "97270");
+    EXPECT_EQ(object.value("entries").toInt(), 20);
+    EXPECT_FALSE(object.value("protected").toBool());
+
+    const CliRun dump = run({"dump", TELVANE_SAMPLE_BOOK});
+    ASSERT_EQ(dump.exitCode, 0);
+    const QJsonArray entries = QJsonDocument::fromJson(dump.out).array();
+    ASSERT_EQ(entries.size(), 20);
+    const QJsonObject first = entries.at(0).toObject();
+    EXPECT_EQ(first.keys().size(), 32 + 2);
+    EXPECT_EQ(first.value("Flags").toArray().size(), 12);
+    EXPECT_TRUE(first.contains("CieComment"));
+    EXPECT_TRUE(first.value("Sex").isDouble());
+}
+
+TEST_F(CliTest, DumpInFileOrderOrInASortOrder)
+{
+    writeBook(path("b.kxd"), {"Young", "Adams", "Miller"});
+    EXPECT_EQ(lastNames(run({"dump", path("b.kxd")}).out), QStringList({"Young", "Adams", "Miller"}));
+    EXPECT_EQ(lastNames(run({"dump", "--sort", "1", path("b.kxd")}).out), QStringList({"Adams", "Miller", "Young"}));
+}
+
+TEST_F(CliTest, BirthdaysAreShownInTheUsersFormat)
+{
+    writeBook(path("b.kxd"), {"Adams"}, {}, "/MM/DD/YYYY");
+    m_env.insert("TELVANE_DATE_FORMAT", ".dd.MM.yyyy");
+    const QJsonArray entries = QJsonDocument::fromJson(run({"dump", path("b.kxd")}).out).array();
+    EXPECT_EQ(entries.at(0).toObject().value("Birthday").toString(), "31.12.1999");
+}
+
+TEST_F(CliTest, ProtectedBookNeedsItsPassword)
+{
+    writeBook(path("p.kxd"), {"Secret"}, "Opensesame");
+    const struct
+    {
+        QStringList args;
+        int exitCode;
+    } cases[] = {
+        {{"dump", path("p.kxd")}, 1},
+        {{"dump", "--password", "wrong", path("p.kxd")}, 1},
+        {{"info", path("p.kxd")}, 1},
+        {{"dump", "--password", "OPENSESAME", path("p.kxd")}, 0},
+    };
+    for (const auto &c : cases) {
+        const CliRun r = run(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args.join(' ').toStdString();
+        if (c.exitCode != 0) {
+            EXPECT_FALSE(r.out.contains("Secret"));
+            EXPECT_FALSE(r.err.isEmpty());
+        } else {
+            EXPECT_EQ(lastNames(r.out), QStringList({"Secret"}));
+        }
+    }
+    const CliRun info = run({"info", "--password", "opensesame", path("p.kxd")});
+    EXPECT_TRUE(QJsonDocument::fromJson(info.out).object().value("protected").toBool());
+}
+
+TEST_F(CliTest, RefusedFilesAndUsageErrors)
+{
+    writeBytes(path("small.kxd"), QByteArray(500, 'x'));
+    QByteArray later(9832, ' ');
+    later[0] = 12;
+    later.replace(1, 12, "QuenzKX97300");
+    writeBytes(path("later.kxd"), later);
+
+    const CliRun small = run({"info", path("small.kxd")});
+    EXPECT_EQ(small.exitCode, 1);
+    EXPECT_TRUE(small.err.contains("Unable to open this file."));
+    const CliRun missing = run({"dump", path("none.kxd")});
+    EXPECT_EQ(missing.exitCode, 1);
+    const CliRun newer = run({"info", path("later.kxd")});
+    EXPECT_EQ(newer.exitCode, 1);
+    EXPECT_TRUE(newer.err.contains("version greater than yours."));
+
+    for (const QStringList &args : {QStringList{}, QStringList{"info"}, QStringList{"frobnicate", "x"},
+                                    QStringList{"dump", "--sort", "20", "x"}, QStringList{"convert", "only-one"}}) {
+        const CliRun r = run(args);
+        EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains("usage:"));
+    }
+}
+
+TEST_F(CliTest, ConvertWritesTheCurrentFormatAndKeepsABackup)
+{
+    // A DOS file: an unknown first record, then 312-byte entries, one with a DOS accented name.
+    QByteArray dos(312 * 3, '\0');
+    dos.replace(0, 3, "\x02??");
+    const QByteArray names[] = {"\x06M\x81ller", "\x04Lamb"};
+    for (int i = 0; i < 2; ++i)
+        dos.replace(312 * (i + 1), names[i].size(), names[i]);
+    writeBytes(path("old.dat"), dos);
+    writeBook(path("out.kxd"), {"Previous"});
+
+    const CliRun r = run({"convert", path("old.dat"), path("out.kxd")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("This file is from Phone Book v1.00 DOS. Conversion will occur"));
+    EXPECT_EQ(QFileInfo(path("out.kxd")).size(), 3 * TPhoneBookEntry::RecordSize);
+    EXPECT_TRUE(QFileInfo::exists(path("out.kxi")));
+    EXPECT_EQ(lastNames(run({"dump", path("out.kxd")}).out), QStringList({QString::fromUtf8("Müller"), "Lamb"}));
+    EXPECT_EQ(lastNames(run({"dump", path("out.bak")}).out), QStringList({"Previous"}));
+}
