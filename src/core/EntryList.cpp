@@ -59,7 +59,7 @@ void EntryList::sortBy(int sortType)
         m_index.push_back(IndexNode{&entry, m_collator.key(m_sortType, entry)});
     // Stable: equal keys keep file order, as inserting one entry after another would.
     std::stable_sort(m_index.begin(), m_index.end(),
-                     [](const IndexNode &a, const IndexNode &b) { return a.key.compare(b.key) < 0; });
+                     [](const IndexNode &a, const IndexNode &b) { return a.key.collated.compare(b.key.collated) < 0; });
     m_position = m_index.empty() ? 0 : 1;
 }
 
@@ -73,6 +73,13 @@ TPhoneBookEntry *EntryList::at(int position)
 const TPhoneBookEntry *EntryList::at(int position) const
 {
     return const_cast<EntryList *>(this)->at(position);
+}
+
+QString EntryList::keyPrefix(int position) const
+{
+    if (position < 1 || position > indexSize())
+        return {};
+    return m_index[static_cast<size_t>(position - 1)].key.prefix;
 }
 
 void EntryList::setCurrentPosition(int position)
@@ -113,17 +120,19 @@ bool EntryList::last()
     return true;
 }
 
-size_t EntryList::insertionPoint(const QCollatorSortKey &key) const
+size_t EntryList::insertionPoint(const SortCollator::Key &key) const
 {
-    const auto it = std::upper_bound(m_index.begin(), m_index.end(), key,
-                                     [](const QCollatorSortKey &k, const IndexNode &n) { return k.compare(n.key) < 0; });
+    const auto it =
+        std::upper_bound(m_index.begin(), m_index.end(), key, [](const SortCollator::Key &k, const IndexNode &n) {
+            return k.collated.compare(n.key.collated) < 0;
+        });
     return static_cast<size_t>(it - m_index.begin());
 }
 
 int EntryList::insertIntoIndex(TPhoneBookEntry *entry)
 {
     ++m_structureVersion;
-    QCollatorSortKey key = m_collator.key(m_sortType, *entry);
+    SortCollator::Key key = m_collator.key(m_sortType, *entry);
     const size_t at = insertionPoint(key);
     m_index.insert(m_index.begin() + static_cast<std::ptrdiff_t>(at), IndexNode{entry, std::move(key)});
     return static_cast<int>(at) + 1;

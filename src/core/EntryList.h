@@ -45,6 +45,8 @@ public:
     TPhoneBookEntry *at(int position);
     const TPhoneBookEntry *at(int position) const;
     int indexSize() const { return static_cast<int>(m_index.size()); }
+    // The first four characters of the normalised key the entry at `position` is sorted by.
+    QString keyPrefix(int position) const;
 
     // --- the current entry -----------------------------------------------------------------
     TPhoneBookEntry *current() { return at(m_position); }
@@ -92,11 +94,11 @@ private:
     struct IndexNode
     {
         TPhoneBookEntry *entry;
-        QCollatorSortKey key;
+        SortCollator::Key key;
     };
 
     // Position (0-based) before which a node with this key goes: after every equal key.
-    size_t insertionPoint(const QCollatorSortKey &key) const;
+    size_t insertionPoint(const SortCollator::Key &key) const;
     int insertIntoIndex(TPhoneBookEntry *entry);
     TPhoneBookEntry &pushFront(const TPhoneBookEntry &entry);
 

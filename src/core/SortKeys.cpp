@@ -163,7 +163,8 @@ SortCollator::SortCollator(const QLocale &locale) : m_locale(locale), m_collator
     m_collator.setCaseSensitivity(Qt::CaseSensitive);
 }
 
-QCollatorSortKey SortCollator::key(int sortType, const TPhoneBookEntry &entry) const
+SortCollator::Key SortCollator::key(int sortType, const TPhoneBookEntry &entry) const
 {
-    return m_collator.sortKey(SortKeys::normalisedKey(sortType, entry, m_locale));
+    const QString normalised = SortKeys::normalisedKey(sortType, entry, m_locale);
+    return {m_collator.sortKey(normalised), normalised.left(PrefixLength)};
 }

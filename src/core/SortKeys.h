@@ -33,7 +33,14 @@ class SortCollator
 public:
     explicit SortCollator(const QLocale &locale = QLocale());
 
-    QCollatorSortKey key(int sortType, const TPhoneBookEntry &entry) const;
+    struct Key
+    {
+        QCollatorSortKey collated;
+        QString prefix; // the normalised key's first four characters (letter tabs group by them)
+    };
+    static constexpr int PrefixLength = 4;
+
+    Key key(int sortType, const TPhoneBookEntry &entry) const;
     int compare(QStringView a, QStringView b) const { return m_collator.compare(a, b); }
     const QLocale &locale() const { return m_locale; }
 

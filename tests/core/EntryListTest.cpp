@@ -181,3 +181,19 @@ TEST(EntryList, MergedChainsKeepBothFileOrders)
     list.prependChain(std::move(first));
     EXPECT_EQ(fileOrder(list), QStringList({"Z", "Y", "X", "B", "A"}));
 }
+
+TEST(EntryList, KeyPrefixFollowsTheNormalisedKeyThroughEdits)
+{
+    EntryList list;
+    list.append(entryWith({{FieldId::LastName, "Brown"}, {FieldId::Town, QStringLiteral("évian")}}));
+    list.append(entryWith({{FieldId::LastName, "Adams"}}));
+    list.sortBy(2);
+    EXPECT_EQ(list.keyPrefix(1), "*ADA"); // no town: the fallback key
+    EXPECT_EQ(list.keyPrefix(2), "EVIA"); // folded and upper-cased
+    list.setCurrentPosition(1);
+    EntryFields::setText(*list.current(), FieldId::Town, u"Zug");
+    list.currentEdited();
+    EXPECT_EQ(list.currentPosition(), 2);
+    EXPECT_EQ(list.keyPrefix(2), "ZUGA");
+    EXPECT_EQ(list.keyPrefix(3), "");
+}
