@@ -1,0 +1,2 @@
+# Window and dialog classes of this folder (the ui library).
+list(APPEND TELVANE_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/UiPlaceholder.cpp)

@@ -1,0 +1,1 @@
+# Window and dialog classes of this folder (the ui library).
