@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          libxcb1-dev libxcb-ewmh-dev xvfb xauth xdotool x11-utils
+          libxcb1-dev libxcb-ewmh-dev qt6-qpa-plugins fonts-dejavu-core xvfb xauth xdotool x11-utils
           libgtest-dev libgmock-dev libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,1 +1,4 @@
-# Window and dialog classes of this folder (the ui library).
+# Window classes of this folder (the ui library).
+list(APPEND TELVANE_UI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/QtDialogs.cpp
+)
