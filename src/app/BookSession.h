@@ -38,6 +38,8 @@ public:
     const Protection &protection() const { return m_protection; }
     TBookPreferences &bookPreferences() { return m_bookPreferences; }
     bool hasOpenBook() const { return !m_book.isEmpty(); }
+    // Where loads and saves report their progress (the file gauge), 0 to 100.
+    void setProgress(std::function<void(int percent)> progress) { m_services.progress = std::move(progress); }
 
     // A fresh untitled book with one entry made from the default entry, not modified.
     void newBook();

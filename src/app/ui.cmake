@@ -1,2 +1,7 @@
 # Window and dialog classes of this folder (the ui library).
-list(APPEND TELVANE_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/UiPlaceholder.cpp)
+list(APPEND TELVANE_UI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/DialogPrompts.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FileCommands.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainActions.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StatusPanels.cpp
+)
