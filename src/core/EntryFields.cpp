@@ -6,30 +6,78 @@
 
 namespace {
 
-#define TEXT_FIELD(name, member, kind)                                                                                 \
+using View = EntryField::View;
+using Refresh = EntryField::Refresh;
+using Action = EntryField::Action;
+
+#define FIELD_ROW(name, member, kind, caption, view, group, refresh, action)                                           \
     EntryField                                                                                                         \
     {                                                                                                                  \
-        FieldId::name, #name, static_cast<int>(offsetof(TPhoneBookEntry, member)),                                   \
-            std::remove_reference_t<decltype(std::declval<TPhoneBookEntry>().member)>::Capacity, EntryField::Kind::kind \
+        FieldId::name, #name, static_cast<int>(offsetof(TPhoneBookEntry, member)),                                     \
+            std::remove_reference_t<decltype(std::declval<TPhoneBookEntry>().member)>::Capacity,                       \
+            EntryField::Kind::kind, caption, View::view, group, Refresh::refresh, Action::action                       \
     }
-#define SHORT(name) TEXT_FIELD(name, name, Short)
-#define SLOT1(name) TEXT_FIELD(name, name[0], Short)
-#define TEXT(name) TEXT_FIELD(name, name, Text)
+#define SHORT(name, ...) FIELD_ROW(name, name, Short, __VA_ARGS__)
+#define SLOT1(name, ...) FIELD_ROW(name, name[0], Short, __VA_ARGS__)
+#define TEXT(name, ...) FIELD_ROW(name, name, Text, __VA_ARGS__)
 
+constexpr const char *kCivic = "Civic address";
+constexpr const char *kPhones = "Phone numbers";
+constexpr const char *kElectronic = "Electronic address";
+constexpr const char *kMisc = "Miscellaneous";
+constexpr const char *kSupplementary = "Supplementary Information";
+constexpr const char *kBusiness = "Business Information";
+
+// Record order; the editor columns say where and how each field is edited.
 const std::array<EntryField, 32> kFields = {
-    SHORT(LastName),   SHORT(FirstName),     SHORT(Street1),     SHORT(Street2),    SHORT(Town),
-    SHORT(PostalCode), SHORT(Province),      SHORT(Country),     SHORT(Phone1),     SHORT(Phone2),
-    SHORT(Fax),        SHORT(WorkPhone),     SHORT(Cellular),    SHORT(Pager),      SLOT1(EMail),
-    SLOT1(WebSite),    SHORT(Birthday),      TEXT(Comment),      SHORT(CieName),    SHORT(CieStreet1),
-    SHORT(CieStreet2), SHORT(CieTown),       SHORT(CiePostalCode), SHORT(CieProvince), SHORT(CieCountry),
-    SHORT(CiePhone),   SHORT(CieFax),        SLOT1(CieEMail),    SLOT1(CieWebSite), TEXT(CieComment),
-    SHORT(Title),      SHORT(Profession),
+    SHORT(LastName, "Last name:", Personal, kCivic, FirstLetter, None),
+    SHORT(FirstName, "First name:", Personal, kCivic, FirstLetter, None),
+    SHORT(Street1, "Street:", Personal, kCivic, Never, None),
+    SHORT(Street2, "", Personal, kCivic, Never, None),
+    SHORT(Town, "Town/City:", Personal, kCivic, FirstLetter, None),
+    SHORT(PostalCode, "Post.code/Zip:", Personal, kCivic, FirstLetter, None),
+    SHORT(Province, "Prov/State:", Personal, kCivic, FirstLetter, None),
+    SHORT(Country, "Country:", Personal, kCivic, FirstLetter, None),
+    SHORT(Phone1, "Personal:", Personal, kPhones, FirstLetter, Dial),
+    SHORT(Phone2, "Personal:", Personal, kPhones, FirstLetter, Dial),
+    SHORT(Fax, "Fax:", Personal, kPhones, Never, Dial),
+    SHORT(WorkPhone, "Work:", Personal, kPhones, Never, Dial),
+    SHORT(Cellular, "Cellular:", Personal, kPhones, FirstLetter, Dial),
+    SHORT(Pager, "Pager:", Personal, kPhones, FirstLetter, Dial),
+    SLOT1(EMail, "E-Mail:", Personal, kElectronic, FirstLetter, Mail),
+    SLOT1(WebSite, "Web site:", Personal, kElectronic, FirstLetter, Browse),
+    SHORT(Birthday, "Birthday:", Personal, kMisc, Always, None),
+    TEXT(Comment, "Comment:", Personal, kMisc, Never, None),
+    SHORT(CieName, "Company:", Business, kBusiness, FirstLetter, None),
+    SHORT(CieStreet1, "Street:", Business, kBusiness, Always, None),
+    SHORT(CieStreet2, "", Business, kBusiness, Always, None),
+    SHORT(CieTown, "Town:", Business, kBusiness, FirstLetter, None),
+    SHORT(CiePostalCode, "Postal code:", Business, kBusiness, FirstLetter, None),
+    SHORT(CieProvince, "Prov/State:", Business, kBusiness, FirstLetter, None),
+    SHORT(CieCountry, "Country:", Business, kBusiness, FirstLetter, None),
+    SHORT(CiePhone, "Phone:", Business, kBusiness, Never, Dial),
+    SHORT(CieFax, "Fax:", Business, kBusiness, Never, Dial),
+    SLOT1(CieEMail, "E-Mail:", Business, kBusiness, Never, Mail),
+    SLOT1(CieWebSite, "Web site:", Business, kBusiness, Never, Browse),
+    TEXT(CieComment, "Comment:", Business, kBusiness, Never, None),
+    SHORT(Title, "Title:", Supplementary, kSupplementary, FirstLetter, None),
+    SHORT(Profession, "Profession:", Supplementary, kSupplementary, FirstLetter, None),
+};
+
+const std::array<FieldId, 32> kEditorOrder = {
+    FieldId::LastName,      FieldId::FirstName,  FieldId::Street1,    FieldId::Street2, FieldId::Town,
+    FieldId::Province,      FieldId::PostalCode, FieldId::Country,    FieldId::Phone1,  FieldId::Phone2,
+    FieldId::Fax,           FieldId::WorkPhone,  FieldId::Cellular,   FieldId::Pager,   FieldId::EMail,
+    FieldId::WebSite,       FieldId::Birthday,   FieldId::Comment,    FieldId::Title,   FieldId::Profession,
+    FieldId::CieName,       FieldId::CieStreet1, FieldId::CieStreet2, FieldId::CieTown, FieldId::CieProvince,
+    FieldId::CiePostalCode, FieldId::CieCountry, FieldId::CiePhone,   FieldId::CieFax,  FieldId::CieEMail,
+    FieldId::CieWebSite,    FieldId::CieComment,
 };
 
 #undef TEXT
 #undef SLOT1
 #undef SHORT
-#undef TEXT_FIELD
+#undef FIELD_ROW
 
 const char *base(const TPhoneBookEntry &e, const EntryField &f)
 {
@@ -43,11 +91,29 @@ char *base(TPhoneBookEntry &e, const EntryField &f)
 
 } // namespace
 
+bool EntryField::needsFullRefresh(QStringView oldValue, QStringView newValue) const
+{
+    switch (refresh) {
+    case Refresh::Never:
+        return false;
+    case Refresh::Always:
+        return true;
+    case Refresh::FirstLetter:
+        return oldValue.isEmpty() || newValue.isEmpty() || oldValue.front() != newValue.front();
+    }
+    return true;
+}
+
 namespace EntryFields {
 
 std::span<const EntryField> all()
 {
     return kFields;
+}
+
+std::span<const FieldId> editorOrder()
+{
+    return kEditorOrder;
 }
 
 const EntryField &field(FieldId id)
