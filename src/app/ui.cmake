@@ -4,4 +4,9 @@ list(APPEND TELVANE_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/FileCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainActions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StatusPanels.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TAboutBox.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TKXSplash.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ToolbarIcons.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TrayIcon.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/resources.qrc
 )
