@@ -1,0 +1,163 @@
+#include "prefs/KXDPrefEntryPage.h"
+
+#include "prefs/FlagCaption.h"
+#include "prefs/PrefCodeRadios.h"
+#include "prefs/TBookPreferences.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int SexMale = 1;
+constexpr int SexFemale = 2;
+constexpr int SexNotApplicable = 3;
+constexpr int FlagColumns = 4;
+
+const QString Hint = QStringLiteral("All the values here will be the default when you do \"Add an entry\" ...");
+
+} // namespace
+
+KXDPrefEntryPage::KXDPrefEntryPage(Part part, QWidget *parent) : KXDPrefPage(parent), m_part(part)
+{
+    auto *page = new QVBoxLayout(this);
+    QGroupBox *group =
+        makeGroup(part == Part::Personal ? QStringLiteral(" Default values for new entries (part 1 of 2)")
+                                         : QStringLiteral(" Default values for new entries (part 2 of 2)"),
+                  Hint);
+    page->addWidget(group);
+    if (part == Part::Personal)
+        buildPersonal(group);
+    else
+        buildBusiness(group);
+}
+
+KXDPrefEntryPage::~KXDPrefEntryPage() = default;
+
+void KXDPrefEntryPage::buildPersonal(QWidget *group)
+{
+    auto *grid = new QGridLayout(group);
+    auto *leftForm = new QFormLayout;
+    auto *rightForm = new QFormLayout;
+    grid->addLayout(leftForm, 0, 0);
+    grid->addLayout(rightForm, 0, 1);
+    m_left = std::make_unique<KXDPrefFieldBoxes>(leftForm);
+    m_right = std::make_unique<KXDPrefFieldBoxes>(rightForm);
+
+    m_left->add(FieldId::Title, QStringLiteral("Title:"));
+    m_sex = new PrefCodeRadios(this);
+    auto *sexRow = new QHBoxLayout;
+    const struct
+    {
+        const char *caption;
+        const char *name;
+        int code;
+    } sexes[] = {{"M", "rbDefSexM", SexMale}, {"F", "rbDefSexF", SexFemale}, {"n/a", "rbDefSexNA", SexNotApplicable}};
+    for (const auto &sex : sexes) {
+        auto *button = new QRadioButton(QString::fromLatin1(sex.caption), group);
+        button->setObjectName(QString::fromLatin1(sex.name));
+        m_sex->add(button, sex.code);
+        sexRow->addWidget(button);
+    }
+    sexRow->addStretch(1);
+    leftForm->addRow(QStringLiteral("Sex:"), sexRow);
+    m_left->add(FieldId::LastName, QStringLiteral("Last name:"));
+    m_left->add(FieldId::FirstName, QStringLiteral("First name:"));
+    m_left->add(FieldId::Street1, QStringLiteral("Street:"));
+    m_left->add(FieldId::Street2, QString());
+    m_left->add(FieldId::Town, QStringLiteral("Town/City:"));
+    m_left->add(FieldId::Province, QStringLiteral("Prov/State:"));
+    m_left->add(FieldId::PostalCode, QStringLiteral("Post.code/Zip:"));
+    m_left->add(FieldId::Country, QStringLiteral("Country:"));
+
+    m_right->add(FieldId::Phone1, QStringLiteral("Personal 1:"));
+    m_right->add(FieldId::Phone2, QStringLiteral("Personal 2:"));
+    m_right->add(FieldId::Fax, QStringLiteral("Fax:"));
+    m_right->add(FieldId::WorkPhone, QStringLiteral("Work:"));
+    m_right->add(FieldId::Cellular, QStringLiteral("Cellular:"));
+    m_right->add(FieldId::Pager, QStringLiteral("Pager:"));
+    m_right->add(FieldId::EMail, QStringLiteral("E-Mail:"));
+    m_right->add(FieldId::WebSite, QStringLiteral("Web site:"));
+    m_right->add(FieldId::Birthday, QStringLiteral("Birthday:"));
+    m_right->add(FieldId::Comment, QStringLiteral("Comment:"));
+
+    auto *flagGrid = new QGridLayout;
+    for (int i = 0; i < TPhoneBookEntry::UserFlagCount; ++i) {
+        auto *box = new QCheckBox(group);
+        box->setObjectName(QStringLiteral("cbDefFlag%1").arg(i + 1));
+        flagGrid->addWidget(box, i / FlagColumns, i % FlagColumns);
+        m_flags[static_cast<size_t>(i)] = box;
+    }
+    grid->addLayout(flagGrid, 1, 0, 1, 2);
+    grid->setRowStretch(2, 1);
+}
+
+void KXDPrefEntryPage::buildBusiness(QWidget *group)
+{
+    auto *grid = new QGridLayout(group);
+    auto *leftForm = new QFormLayout;
+    auto *rightForm = new QFormLayout;
+    grid->addLayout(leftForm, 0, 0);
+    grid->addLayout(rightForm, 0, 1);
+    m_left = std::make_unique<KXDPrefFieldBoxes>(leftForm);
+    m_right = std::make_unique<KXDPrefFieldBoxes>(rightForm);
+
+    m_left->add(FieldId::Profession, QStringLiteral("Profession:"));
+    m_left->add(FieldId::CieName, QStringLiteral("Company:"));
+    m_left->add(FieldId::CieStreet1, QStringLiteral("Street:"));
+    m_left->add(FieldId::CieStreet2, QString());
+    m_left->add(FieldId::CieTown, QStringLiteral("Town:"));
+    m_left->add(FieldId::CieProvince, QStringLiteral("Prov/State:"));
+    m_left->add(FieldId::CiePostalCode, QStringLiteral("Postal code:"));
+    m_left->add(FieldId::CieCountry, QStringLiteral("Country:"));
+
+    m_right->add(FieldId::CiePhone, QStringLiteral("Phone:"));
+    m_right->add(FieldId::CieFax, QStringLiteral("Fax:"));
+    m_right->add(FieldId::CieEMail, QStringLiteral("E-Mail:"));
+    m_right->add(FieldId::CieWebSite, QStringLiteral("Web site:"));
+    m_right->add(FieldId::CieComment, QStringLiteral("Comment:"));
+    grid->setRowStretch(1, 1);
+}
+
+void KXDPrefEntryPage::load(const TBookPreferences &prefs)
+{
+    const TPhoneBookEntry &entry = prefs.DefaultEntry;
+    m_left->load(entry);
+    m_right->load(entry);
+    if (m_part != Part::Personal)
+        return;
+    // Only 1 and 2 check a button; "n/a" stands for every other value.
+    m_sex->setCode(entry.Sex == SexMale || entry.Sex == SexFemale ? entry.Sex : SexNotApplicable);
+    for (int i = 0; i < TPhoneBookEntry::UserFlagCount; ++i)
+        m_flags[static_cast<size_t>(i)]->setChecked(entry.flag(i));
+}
+
+void KXDPrefEntryPage::store(TBookPreferences &prefs) const
+{
+    TPhoneBookEntry &entry = prefs.DefaultEntry;
+    m_left->store(entry);
+    m_right->store(entry);
+    if (m_part != Part::Personal)
+        return;
+    const int sex = m_sex->code(SexNotApplicable);
+    entry.Sex = sex == SexMale || sex == SexFemale ? sex : SexNotApplicable;
+    for (int i = 0; i < TPhoneBookEntry::UserFlagCount; ++i)
+        entry.setFlag(i, m_flags[static_cast<size_t>(i)]->isChecked());
+}
+
+void KXDPrefEntryPage::setFlagCaptions(const QStringList &names)
+{
+    if (m_part != Part::Personal)
+        return;
+    for (int i = 0; i < TPhoneBookEntry::UserFlagCount; ++i) {
+        const FlagCaption caption = FlagCaption::forName(names.value(i));
+        QCheckBox *box = m_flags[static_cast<size_t>(i)];
+        box->setText(caption.text);
+        box->setEnabled(caption.enabled);
+    }
+}
