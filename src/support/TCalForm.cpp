@@ -3,6 +3,7 @@
 #include "support/DateFormat.h"
 
 #include <QCalendarWidget>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -83,7 +84,13 @@ TCalForm::TCalForm(QDate date, QWidget *parent) : QDialog(parent, Qt::Dialog | Q
     captionLine->addWidget(makeButton(QStringLiteral("btnNextMonth"), QStringLiteral("\u203a"), tr("Next month"), 1));
     captionLine->addWidget(makeButton(QStringLiteral("btnNextYear"), QStringLiteral("\u00bb"), tr("Next year"), 12));
 
-    auto *layout = new QVBoxLayout(this);
+    // Without a window border, a thin line keeps the pop-up apart from the window beneath.
+    auto *frame = new QFrame(this);
+    frame->setFrameShape(QFrame::Box);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+    auto *layout = new QVBoxLayout(frame);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(1);
     layout->addLayout(captionLine);
