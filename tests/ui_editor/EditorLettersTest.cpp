@@ -1,0 +1,72 @@
+#include "ui_editor/EditorFixture.h"
+
+namespace {
+
+TPhoneBookEntry born(const QString &last, const QString &birthday)
+{
+    return entryWith({{FieldId::LastName, last}, {FieldId::Birthday, birthday}});
+}
+
+TEST_F(EditorFixture, BirthdaySortLeadsWithNone)
+{
+    open({born("Dean", "03/07/1961"), born("Ames", ""), born("Cole", "12/01/1950"), born("Zorn", "")},
+         LetterTabModel::BirthdaySort);
+    show("Zorn");
+    EXPECT_EQ(letterTabs()->captions(), QStringList({"None", "1950", "1961"}));
+    EXPECT_EQ(selectedTab(), "None");
+
+    letterTabs()->setCurrentIndex(2); // the user clicks "1961"
+    EXPECT_EQ(currentName(), "Dean");
+    EXPECT_EQ(control(QStringLiteral("ebxKXLastName"))->text(), "Dean");
+    letterTabs()->setCurrentIndex(0);
+    EXPECT_EQ(currentName(), "Ames");
+}
+
+TEST_F(EditorFixture, NextAndPreviousTabStopAtTheEnds)
+{
+    openNames({"Adams", "Brown", "Clark"});
+    QSignalSpy moved(&editor, &EntryEditor::currentEntryChanged);
+    EXPECT_FALSE(editor.previousTab());
+    EXPECT_EQ(book.currentPosition(), 1);
+
+    EXPECT_TRUE(editor.nextTab());
+    EXPECT_TRUE(editor.nextTab());
+    EXPECT_EQ(currentName(), "Clark");
+    EXPECT_EQ(selectedTab(), "C");
+    EXPECT_FALSE(editor.nextTab());
+    EXPECT_EQ(currentName(), "Clark");
+    EXPECT_EQ(moved.count(), 2);
+
+    EXPECT_TRUE(editor.previousTab());
+    EXPECT_EQ(control(QStringLiteral("ebxKXLastName"))->text(), "Brown");
+}
+
+TEST_F(EditorFixture, TabWithoutEntriesKeepsEntryAndTab)
+{
+    openNames({"Adams", "Brown", "Clark"});
+    show("Clark");
+    // Another command renames Brown without redisplaying: "B" has no entry any more.
+    book.setCurrentPosition(2);
+    EntryFields::setText(*book.current(), FieldId::LastName, u"Dunn");
+    book.currentEdited();
+    book.setCurrentPosition(2);
+    ASSERT_EQ(currentName(), "Clark");
+    QSignalSpy moved(&editor, &EntryEditor::currentEntryChanged);
+
+    letterTabs()->setCurrentIndex(1);
+    EXPECT_EQ(currentName(), "Clark");
+    EXPECT_EQ(book.currentPosition(), 2);
+    EXPECT_EQ(selectedTab(), "C");
+    EXPECT_EQ(moved.count(), 0);
+}
+
+TEST_F(EditorFixture, TabWidthFollowsTheWidestCaption)
+{
+    openNames({"Adams", "Wolf"});
+    const QFontMetrics metrics(letterTabs()->font());
+    const int widest = std::max(metrics.horizontalAdvance("A"), metrics.horizontalAdvance("W"));
+    EXPECT_EQ(letterTabs()->tabWidth(), std::max(15, static_cast<int>(widest * 1.8)));
+    EXPECT_EQ(letterTabs()->tabRect(0).width(), letterTabs()->tabWidth());
+}
+
+} // namespace
