@@ -44,8 +44,10 @@ void KXDPrefEntryPage::buildPersonal(QWidget *group)
     auto *grid = new QGridLayout(group);
     auto *leftForm = new QFormLayout;
     auto *rightForm = new QFormLayout;
-    grid->addLayout(leftForm, 0, 0);
-    grid->addLayout(rightForm, 0, 1);
+    grid->addLayout(leftForm, 0, 0, Qt::AlignTop);
+    grid->addLayout(rightForm, 0, 1, Qt::AlignTop);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
     m_left = std::make_unique<KXDPrefFieldBoxes>(leftForm);
     m_right = std::make_unique<KXDPrefFieldBoxes>(rightForm);
 
@@ -102,8 +104,10 @@ void KXDPrefEntryPage::buildBusiness(QWidget *group)
     auto *grid = new QGridLayout(group);
     auto *leftForm = new QFormLayout;
     auto *rightForm = new QFormLayout;
-    grid->addLayout(leftForm, 0, 0);
-    grid->addLayout(rightForm, 0, 1);
+    grid->addLayout(leftForm, 0, 0, Qt::AlignTop);
+    grid->addLayout(rightForm, 0, 1, Qt::AlignTop);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
     m_left = std::make_unique<KXDPrefFieldBoxes>(leftForm);
     m_right = std::make_unique<KXDPrefFieldBoxes>(rightForm);
 

@@ -12,6 +12,11 @@ constexpr int MemoLines = 4;
 
 } // namespace
 
+KXDPrefFieldBoxes::KXDPrefFieldBoxes(QFormLayout *form) : m_form(form)
+{
+    m_form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+}
+
 QWidget *KXDPrefFieldBoxes::add(FieldId id, const QString &caption)
 {
     const EntryField &field = EntryFields::field(id);

@@ -14,7 +14,7 @@ struct TPhoneBookEntry;
 class KXDPrefFieldBoxes
 {
 public:
-    explicit KXDPrefFieldBoxes(QFormLayout *form) : m_form(form) {}
+    explicit KXDPrefFieldBoxes(QFormLayout *form);
 
     // A one-line box (the birthday a date box), or a memo for the comment fields; named
     // "ebxDef<field name>".

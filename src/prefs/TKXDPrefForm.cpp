@@ -8,6 +8,7 @@
 #include "prefs/PrefButtons.h"
 #include "prefs/PrefChangeWatch.h"
 
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -33,6 +34,8 @@ TKXDPrefForm::TKXDPrefForm(TBookPreferences &prefs, Protection &protection, Entr
     auto *column = new QVBoxLayout(this);
     column->addWidget(m_tabs, 1);
     column->addWidget(m_buttons);
+    // Every page caption stays in sight instead of behind scroll arrows.
+    setMinimumWidth(m_tabs->tabBar()->sizeHint().width() + 2 * column->contentsMargins().left() + 8);
 }
 
 void TKXDPrefForm::addPage(KXDPrefPage *page, const QString &caption)

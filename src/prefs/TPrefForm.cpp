@@ -12,6 +12,7 @@
 #include "prefs/PrefToolsPage.h"
 #include "prefs/ProgramSettings.h"
 
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -63,6 +64,8 @@ TPrefForm::TPrefForm(ProgramSettings &settings, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->addWidget(m_tabs, 1);
     column->addWidget(m_buttons);
+    // Every page caption stays in sight instead of behind scroll arrows.
+    setMinimumWidth(m_tabs->tabBar()->sizeHint().width() + 2 * column->contentsMargins().left() + 8);
 }
 
 void TPrefForm::addPage(PrefPage *page, const QString &caption)
