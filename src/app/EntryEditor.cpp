@@ -196,7 +196,10 @@ void EntryEditor::applyControls()
     if (!stored)
         return;
 
+    const quint64 versionBefore = m_book->structureVersion();
+    const int from = m_book->currentPosition();
     m_book->currentEdited();
+    m_tabModel.entryMoved(*m_book, from, versionBefore);
     noteModifiedLetter(*entry);
     if (fullRefresh)
         refresh(true);

@@ -126,6 +126,45 @@ TEST_F(LetterTabModelTest, TabWhoseGroupEmptiedKeepsEntryAndTab)
     EXPECT_EQ(tabs.lastSelected(), 2);
 }
 
+// Edits move one entry's group in the model's copy; the tabs must come out as the rules give them
+// for the book as it is after each edit.
+TEST_F(LetterTabModelTest, EditedEntriesMoveTheirGroup)
+{
+    fill(book, {{"Avery", {}}, {"Brown", {}}, {"Clark", {}}, {"Dunn", {}}}, SortKeys::LastName);
+    tabs.build(book);
+    const struct
+    {
+        const char *from;
+        const char *to;
+        QStringList captions;
+    } edits[] = {
+        {"Brown", "Zola", {"A", "C", "D", "Z"}},
+        {"Avery", "Cole", {"C", "D", "Z"}},
+        {"Zola", "Ames", {"A", "C", "D"}},
+        {"Dunn", "Able", {"A", "C"}},
+    };
+    for (const auto &edit : edits) {
+        for (int p = 1; p <= book.indexSize(); ++p) {
+            if (book.at(p)->LastName.text() == QLatin1String(edit.from))
+                book.setCurrentPosition(p);
+        }
+        ASSERT_EQ(currentName(book), edit.from);
+        const quint64 before = book.structureVersion();
+        const int from = book.currentPosition();
+        EntryFields::setText(*book.current(), FieldId::LastName, QString::fromLatin1(edit.to));
+        book.currentEdited();
+        tabs.entryMoved(book, from, before);
+        tabs.build(book);
+        EXPECT_EQ(tabs.captions(), edit.captions) << edit.to;
+        ASSERT_TRUE(tabs.select(book, 1));
+        EXPECT_EQ(currentName(book).front(), edit.captions[1].front());
+    }
+    // A change the model was not told of is picked up by the next build.
+    book.add(entryWith({{FieldId::LastName, "Moss"}}));
+    tabs.build(book);
+    EXPECT_EQ(tabs.captions(), QStringList({"A", "C", "M"}));
+}
+
 TEST_F(LetterTabModelTest, WidthIsWidestCaptionTimesOnePointEightAtLeastFifteen)
 {
     const struct
