@@ -10,5 +10,11 @@ list(APPEND TELVANE_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/TrayIcon.cpp
     ${CMAKE_CURRENT_LIST_DIR}/resources.qrc
 )
-list(APPEND TELVANE_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/EntryEditor.cpp ${CMAKE_CURRENT_LIST_DIR}/EditorPageBuilder.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/EditorPageMemo.cpp ${CMAKE_CURRENT_LIST_DIR}/LetterTabs.cpp)
+list(APPEND TELVANE_UI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/EditorPageBuilder.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EditorPageMemo.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EntryEditor.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LetterTabs.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainWindowLifecycle.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TMainWindow.cpp
+)

@@ -1,0 +1,413 @@
+#include "app/TMainWindow.h"
+
+#include "app/BirthdayCheck.h"
+#include "app/EntryEditor.h"
+#include "app/FileCommands.h"
+#include "app/LogMessages.h"
+#include "app/MainActions.h"
+#include "app/StatusPanels.h"
+#include "app/TAboutBox.h"
+#include "app/TrayIcon.h"
+#include "platform/Dialogs.h"
+#include "platform/SystemInfo.h"
+#include "prefs/ConfigFile.h"
+#include "prefs/FontConversion.h"
+#include "prefs/ProgramSettings.h"
+#include "prefs/TKXDPrefForm.h"
+#include "prefs/TPrefForm.h"
+#include "storage/DialogPasswordCheck.h"
+#include "storage/TKXFileGauge.h"
+#include "support/MiscUtils.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+
+TMainWindow::TMainWindow(ProgramSettings &settings, const QString &configPath, QWidget *parent)
+    : QMainWindow(parent), m_settings(settings), m_configPath(configPath),
+      m_generalLog(settings.record.GeneralLogFilename.text(), SystemInfo::userName()), m_prompts(this),
+      m_passwordCheck(std::make_unique<DialogPasswordCheck>(this))
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    m_session =
+        std::make_unique<BookSession>(settings, BookSession::Services{m_prompts, *m_passwordCheck, m_generalLog});
+    m_actions = std::make_unique<MainActions>(this);
+    m_panels = std::make_unique<StatusPanels>(statusBar());
+    m_editor = new EntryEditor(this);
+    m_editor->setPagesContextMenu(m_actions->popup());
+    setCentralWidget(m_editor);
+    m_fileCommands = new FileCommands(*m_session, settings, this);
+    m_fileCommands->setGaugeFactory(
+        [this](const QString &operation, const QString &path) -> std::function<void(int)> {
+            delete m_gauge;
+            m_gauge = new TKXFileGauge(this, operation, QFileInfo(path).fileName());
+            return [this](int percent) {
+                if (m_gauge)
+                    m_gauge->setProgress(percent);
+            };
+        },
+        [this] {
+            delete m_gauge;
+            m_gauge = nullptr;
+        });
+    m_tray = new TrayIcon(this);
+
+    connectCommands();
+    m_panels->clearAll();
+    applyFonts();
+    rebuildReopenMenu();
+    resetCaption();
+    bookClosed();
+    m_editor->setBirthdayHint(
+        QStringLiteral("Enter date of format \"%1\" or empty string. Double click for a calendar.")
+            .arg(DateText::userFormat().pattern));
+
+    m_keyStateTimer.setInterval(200);
+    m_birthdayTimer.setInterval(60000);
+    m_trayCheckTimer.setInterval(1000);
+    connect(&m_birthdayTimer, &QTimer::timeout, this, &TMainWindow::birthdayTick);
+    connect(&m_trayCheckTimer, &QTimer::timeout, this, [this] {
+        // A desktop panel that restarts brings a new notification area: show the icon there again.
+        const bool available = m_tray->available();
+        if (available && !m_trayWasAvailable)
+            m_tray->reRegister();
+        m_trayWasAvailable = available;
+    });
+    m_trayWasAvailable = m_tray->available();
+    m_birthdayTimer.start();
+    m_trayCheckTimer.start();
+}
+
+TMainWindow::~TMainWindow() = default;
+
+void TMainWindow::connectCommands()
+{
+    MainActions &a = *m_actions;
+    auto on = [this, &a](const char *name, auto slot) {
+        connect(a.action(QString::fromLatin1(name)), &QAction::triggered, this, slot);
+    };
+    FileCommands *files = m_fileCommands;
+    connect(a.action("itmFileNew"), &QAction::triggered, files, &FileCommands::fileNew);
+    connect(a.action("itmFileOpen"), &QAction::triggered, files, &FileCommands::fileOpen);
+    connect(a.action("itmFileSave"), &QAction::triggered, files, &FileCommands::fileSave);
+    connect(a.action("popSave"), &QAction::triggered, files, &FileCommands::fileSave);
+    connect(a.action("itmFileSaveAs"), &QAction::triggered, files, &FileCommands::fileSaveAs);
+    connect(a.action("itmFileClose"), &QAction::triggered, files, &FileCommands::fileClose);
+    connect(a.action("itmFileMerge"), &QAction::triggered, files, &FileCommands::merge);
+    on("itmFileExit", &QWidget::close);
+    on("popExit", &QWidget::close);
+    connect(files, &FileCommands::bookOpened, this, &TMainWindow::bookOpened);
+    connect(files, &FileCommands::bookClosed, this, &TMainWindow::bookClosed);
+    connect(files, &FileCommands::bookSaved, this, &TMainWindow::bookSaved);
+    connect(files, &FileCommands::reopenListChanged, this, &TMainWindow::rebuildReopenMenu);
+
+    on("itmViewPersonal", [this] { m_editor->showView(EntryEditor::Personal); });
+    on("itmViewSupplementary", [this] { m_editor->showView(EntryEditor::Supplementary); });
+    on("itmViewBusiness", [this] { m_editor->showView(EntryEditor::Business); });
+
+    on("itmBookNext", &TMainWindow::PhoneBookNextEntry);
+    on("itmBookPrevious", &TMainWindow::PhoneBookPreviousEntry);
+    on("itmBookFirst", &TMainWindow::PhoneBookFirstEntry);
+    on("itmBookLast", &TMainWindow::PhoneBookLastEntry);
+    on("itmBookNextTab", [this] {
+        if (m_editor->nextTab())
+            refreshStatus();
+    });
+    on("itmBookPreviousTab", [this] {
+        if (m_editor->previousTab())
+            refreshStatus();
+    });
+    on("itmBookAdd", &TMainWindow::PhoneBookAddAnEntry);
+    on("popAdd", &TMainWindow::PhoneBookAddAnEntry);
+    on("itmBookDuplicate", &TMainWindow::PhoneBookDuplicateEntry);
+    on("itmBookDelete", &TMainWindow::PhoneBookDeleteEntry);
+    on("popDelete", &TMainWindow::PhoneBookDeleteEntry);
+    on("itmBookOptions", &TMainWindow::PhoneBookOptions);
+
+    for (QAction *item : a.allSortItems())
+        connect(item, &QAction::triggered, this, [this, item] { ToolsSortBy(item->data().toInt()); });
+    on("itmToolsCheckBirthdays", &TMainWindow::ToolsCheckBirthdays);
+    on("itmToolsUpdate", &TMainWindow::ToolsUpdate);
+    on("itmToolsOptions", &TMainWindow::ToolsOptions);
+    on("itmHelpAbout", &TMainWindow::HelpAbout);
+
+    // The pop-up's clipboard items act on whichever control has the focus.
+    auto sendToFocus = [](const char *member) {
+        return [member] {
+            if (QWidget *focus = QApplication::focusWidget())
+                QMetaObject::invokeMethod(focus, member);
+        };
+    };
+    on("popCopy", sendToFocus("copy"));
+    on("popCut", sendToFocus("cut"));
+    on("popPaste", sendToFocus("paste"));
+
+    connect(m_editor, &EntryEditor::edited, this, &TMainWindow::refreshStatus);
+    connect(m_editor, &EntryEditor::currentEntryChanged, this, &TMainWindow::refreshStatus);
+    connect(m_editor, &EntryEditor::messageRequested, this,
+            [this](const QString &text) { Dialogs::instance().message(this, text); });
+
+    connect(m_tray, &TrayIcon::showWindowRequested, this, &TMainWindow::showWindow);
+    connect(m_tray, &TrayIcon::aboutRequested, this, &TMainWindow::HelpAbout);
+    connect(m_tray, &TrayIcon::exitRequested, this, [this] {
+        if (m_session->book().isModified())
+            showWindow();
+        close();
+    });
+}
+
+bool TMainWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        m_panels->setText(StatusPanels::Hint, static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TMainWindow::resetCaption(const QString &fileName)
+{
+    setWindowTitle(fileName.isEmpty() ? Caption : Caption + QStringLiteral("  [") + fileName + QLatin1Char(']'));
+}
+
+void TMainWindow::refreshStatus()
+{
+    const EntryList &book = m_session->book();
+    m_panels->setText(StatusPanels::Modified, book.modifiedPanelText());
+    m_panels->setText(StatusPanels::Position, book.positionText());
+}
+
+void TMainWindow::checkSortItems()
+{
+    for (QAction *item : m_actions->allSortItems())
+        item->setChecked(item->data().toInt() == m_session->book().sortType());
+}
+
+void TMainWindow::applyFlagCaptions()
+{
+    m_editor->setFlagCaptions(m_session->bookPreferences());
+}
+
+void TMainWindow::applyFonts()
+{
+    m_editor->applyFonts(toQFont(m_settings.labelFont), toQFont(m_settings.editBoxFont),
+                         toQFont(m_settings.headerFont));
+}
+
+void TMainWindow::rebuildReopenMenu()
+{
+    QMenu *menu = m_actions->reopenMenu();
+    const QList<QAction *> items = menu->actions();
+    for (qsizetype i = 1; i < items.size(); ++i) {
+        menu->removeAction(items[i]);
+        items[i]->deleteLater();
+    }
+    for (int slot = 1; slot <= TProgramSettings::QuickOpenCount; ++slot) {
+        const QString path = m_settings.record.QuickOpen[slot - 1].text();
+        if (path.isEmpty())
+            continue;
+        auto *item = new QAction(QStringLiteral("&%1 %2").arg(slot - 1).arg(ShortenPath(path, 2, 70)), menu);
+        item->setObjectName(QStringLiteral("itmReopen%1").arg(slot));
+        item->setStatusTip(QStringLiteral("Quick-open this file"));
+        connect(item, &QAction::triggered, this, [this, slot] { m_fileCommands->reopen(slot); });
+        menu->addAction(item);
+    }
+}
+
+void TMainWindow::bookOpened()
+{
+    const EntryList &book = m_session->book();
+    resetCaption(m_session->isUntitled() ? EntryList::UntitledName : QFileInfo(book.fileName()).fileName());
+    applyFlagCaptions();
+    m_actions->setBookOpen(true);
+    m_editor->setBook(&m_session->book(), &m_session->bookPreferences());
+    m_editor->setBookOpen(true);
+    const int view = m_settings.record.DefView;
+    if (view >= 1 && view <= 3)
+        m_editor->showView(view - 1);
+    m_editor->buildLetterTabs();
+    m_editor->refresh(true);
+    checkSortItems();
+    refreshStatus();
+    birthdayTick();
+    m_editor->focusFirstField();
+}
+
+void TMainWindow::bookClosed()
+{
+    m_actions->setBookOpen(false);
+    m_editor->clearLetterTabs();
+    m_editor->setBookOpen(false);
+    m_editor->setBook(nullptr, nullptr);
+    resetCaption();
+    refreshStatus();
+}
+
+void TMainWindow::bookSaved()
+{
+    resetCaption(QFileInfo(m_session->book().fileName()).fileName());
+    refreshStatus();
+}
+
+void TMainWindow::afterMove()
+{
+    if (m_settings.record.GotoPersTab)
+        m_editor->showView(EntryEditor::Personal);
+    if (m_settings.record.GoToFirstField)
+        m_editor->focusFirstField();
+    m_editor->refresh(true);
+    refreshStatus();
+}
+
+void TMainWindow::PhoneBookNextEntry()
+{
+    if (m_session->book().next())
+        afterMove();
+}
+
+void TMainWindow::PhoneBookPreviousEntry()
+{
+    if (m_session->book().previous())
+        afterMove();
+}
+
+void TMainWindow::PhoneBookFirstEntry()
+{
+    if (m_session->book().first())
+        afterMove();
+}
+
+void TMainWindow::PhoneBookLastEntry()
+{
+    if (m_session->book().last())
+        afterMove();
+}
+
+void TMainWindow::PhoneBookAddAnEntry()
+{
+    m_session->book().add(m_session->bookPreferences().DefaultEntry);
+    refreshStatus();
+    m_editor->refresh(true);
+    if (m_settings.record.GoToFirstField)
+        m_editor->focusFirstField();
+}
+
+void TMainWindow::PhoneBookDuplicateEntry()
+{
+    if (!m_session->book().duplicate())
+        return;
+    refreshStatus();
+    m_editor->refresh(true);
+    m_editor->showView(EntryEditor::Personal);
+    m_editor->focusFirstField();
+}
+
+void TMainWindow::PhoneBookDeleteEntry()
+{
+    if (m_session->book().deleteCurrent(m_prompts) != EntryList::DeleteResult::Deleted)
+        return;
+    m_editor->refresh(true);
+    refreshStatus();
+}
+
+void TMainWindow::ToolsSortBy(int sortType)
+{
+    m_session->sortBy(sortType);
+    m_editor->buildLetterTabs();
+    m_editor->refresh(true);
+    checkSortItems();
+    refreshStatus();
+}
+
+void TMainWindow::writeSettings()
+{
+    const PrefsResult result = ConfigFile::writeFile(m_configPath, m_settings);
+    if (!result.ok())
+        Dialogs::instance().message(this, result.message, Dialogs::Kind::Error);
+}
+
+void TMainWindow::ToolsOptions()
+{
+    m_generalLog.add(LogMessages::ProgramOptionsOpened);
+    TPrefForm form(m_settings, this);
+    form.setSaveCallback([this] { writeSettings(); });
+    form.loadFromSettings();
+    if (form.exec() == QDialog::Accepted) {
+        m_generalLog.add(LogMessages::ProgramOptionsChanged);
+        form.storeToSettings();
+        const QRect frame = frameGeometry();
+        m_settings.record.WinLeft = frame.left();
+        m_settings.record.WinTop = frame.top();
+        m_settings.record.WinWidth = frame.width();
+        m_settings.record.WinHeight = frame.height();
+        writeSettings();
+    }
+    m_settings.applyConvertAccents();
+    m_generalLog.setFileName(m_settings.record.GeneralLogFilename.text());
+    if (m_session->book().current())
+        m_editor->refresh(false);
+    applyFonts();
+}
+
+void TMainWindow::PhoneBookOptions()
+{
+    m_generalLog.add(LogMessages::BookOptionsOpened);
+    TKXDPrefForm form(m_session->bookPreferences(), m_session->protection(), m_session->book(), this);
+    form.setSaveCallback([this] { m_session->writePreferences(); });
+    form.loadFromPreferences();
+    if (form.exec() == QDialog::Accepted) {
+        m_generalLog.add(LogMessages::BookOptionsChanged);
+        form.storeToPreferences();
+        m_session->writePreferences();
+        applyFlagCaptions();
+    }
+    refreshStatus();
+}
+
+void TMainWindow::showBirthdays(const QString &text)
+{
+    showWindow();
+    Dialogs::instance().message(this, text);
+}
+
+void TMainWindow::birthdayTick()
+{
+    if (m_birthdayWalkRunning || !m_session->hasOpenBook())
+        return;
+    m_birthdayWalkRunning = true;
+    const TProgramSettings &r = m_settings.record;
+    const BirthdaySettings settings{r.BDayReminder != 0, r.BDayDaysBefore, r.BDayToday != 0};
+    const BirthdayCheck::Result result =
+        BirthdayCheck::tick(m_session->book(), settings, QDate::currentDate(), DateText::userFormat(),
+                            [] { QCoreApplication::processEvents(); });
+    m_birthdayWalkRunning = false;
+    if (!result.isEmpty())
+        showBirthdays(result.fullText());
+}
+
+void TMainWindow::ToolsCheckBirthdays()
+{
+    const TProgramSettings &r = m_settings.record;
+    BirthdaySettings settings{r.BDayReminder != 0, r.BDayDaysBefore, r.BDayToday != 0};
+    const BirthdayCheck::Result result =
+        BirthdayCheck::checkNow(m_session->book(), settings, QDate::currentDate(), DateText::userFormat());
+    if (!result.isEmpty())
+        showBirthdays(result.fullText());
+}
+
+void TMainWindow::HelpAbout()
+{
+    TAboutBox::showModal(this);
+}
+
+void TMainWindow::showWindow()
+{
+    show();
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    raise();
+    activateWindow();
+}
