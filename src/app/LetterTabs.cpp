@@ -30,6 +30,17 @@ void LetterTabs::setCaptions(const QStringList &captions, const QStringList &mea
         removeTab(count() - 1);
     for (const QString &caption : captions)
         addTab(caption);
+    fitWidestCaption();
+}
+
+void LetterTabs::fitWidestCaption()
+{
+    // The style draws a margin around each caption; every letter tab gets the width the widest
+    // needs with it, when that is more than the rule's width.
+    m_fittedWidth = m_tabWidth;
+    for (int i = count() - m_measured.size(); i < count(); ++i)
+        m_fittedWidth = std::max(m_fittedWidth, QTabBar::tabSizeHint(i).width());
+    setIconSize(iconSize()); // marks the tab layout stale so the new width applies
 }
 
 void LetterTabs::measure()
@@ -46,7 +57,7 @@ QSize LetterTabs::tabSizeHint(int index) const
     const QSize natural = QTabBar::tabSizeHint(index);
     // "None" keeps the shared width but is never cut.
     const bool unmeasured = index >= 0 && index < m_captions.size() - m_measured.size();
-    const int width = unmeasured ? std::max(m_tabWidth, natural.width()) : m_tabWidth;
+    const int width = unmeasured ? std::max(m_tabWidth, natural.width()) : m_fittedWidth;
     return {width, natural.height()};
 }
 
@@ -59,6 +70,7 @@ void LetterTabs::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange) {
         measure();
+        fitWidestCaption();
         updateGeometry();
     }
     QTabBar::changeEvent(event);

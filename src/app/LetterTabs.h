@@ -24,8 +24,10 @@ protected:
 
 private:
     void measure();
+    void fitWidestCaption();
 
     QStringList m_captions;
     QStringList m_measured;
     int m_tabWidth = 0;
+    int m_fittedWidth = 0;
 };

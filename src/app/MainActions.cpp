@@ -1,5 +1,7 @@
 #include "app/MainActions.h"
 
+#include "app/ToolbarIcons.h"
+
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
@@ -333,24 +335,26 @@ void MainActions::buildToolBar()
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     const struct
     {
-        const char *name, *caption, *hint, *command;
+        const char *name, *caption, *hint, *command, *icon;
     } buttons[] = {
-        {"tbOpen", "Open", "Open an existing phone book (Ctrl+O)", "itmFileOpen"},
-        {"tbSave", "Save", "Save phone book (Ctrl+S)", "itmFileSave"},
-        {"tbPrint", "Print", "Print phone book (Ctrl+P)", "itmFilePrint"},
-        {"tbPrintEnvelope", "Pr.Env.", "Print an envelope for current entry (Shift+Ctrl+P)", "itmFilePrintEnvelope"},
-        {"tbPreview", "Preview", "Preview phone book", "itmFilePreview"},
-        {"tbFind", "Find", "Find... (Ctrl+F)", "itmSearchFind"},
-        {"tbFindNext", "Find Nxt", "Find next (F3)", "itmSearchFindNext"},
-        {"tbGoto", "Go to", "Go to an entry (Ctrl+G) or Right-Click for a sorted list", "itmSearchGoto"},
-        {"tbNext", "Next", "Browse next entry (Pg Dn)", "itmBookNext"},
-        {"tbPrev", "Prev", "Browse previous entry (Pg Up)", "itmBookPrevious"},
-        {"tbDelete", "Delete", "Delete this entry from your phone book (Ctrl+D)", "itmBookDelete"},
-        {"tbAdd", "Add", "Add an entry to your phone book (Ctrl+A)", "itmBookAdd"},
+        {"tbOpen", "Open", "Open an existing phone book (Ctrl+O)", "itmFileOpen", "open"},
+        {"tbSave", "Save", "Save phone book (Ctrl+S)", "itmFileSave", "save"},
+        {"tbPrint", "Print", "Print phone book (Ctrl+P)", "itmFilePrint", "print"},
+        {"tbPrintEnvelope", "Pr.Env.", "Print an envelope for current entry (Shift+Ctrl+P)", "itmFilePrintEnvelope",
+         "envelope"},
+        {"tbPreview", "Preview", "Preview phone book", "itmFilePreview", "preview"},
+        {"tbFind", "Find", "Find... (Ctrl+F)", "itmSearchFind", "find"},
+        {"tbFindNext", "Find Nxt", "Find next (F3)", "itmSearchFindNext", "findnext"},
+        {"tbGoto", "Go to", "Go to an entry (Ctrl+G) or Right-Click for a sorted list", "itmSearchGoto", "goto"},
+        {"tbNext", "Next", "Browse next entry (Pg Dn)", "itmBookNext", "next"},
+        {"tbPrev", "Prev", "Browse previous entry (Pg Up)", "itmBookPrevious", "prev"},
+        {"tbDelete", "Delete", "Delete this entry from your phone book (Ctrl+D)", "itmBookDelete", "delete"},
+        {"tbAdd", "Add", "Add an entry to your phone book (Ctrl+A)", "itmBookAdd", "add"},
     };
     for (const auto &b : buttons) {
         QAction *button = add(nullptr, b.name, b.caption, {}, b.hint);
         button->setToolTip(QString::fromLatin1(b.hint));
+        button->setIcon(toolbarIcon(QString::fromLatin1(b.icon)));
         QAction *command = m_actions.value(QString::fromLatin1(b.command));
         QObject::connect(button, &QAction::triggered, command, &QAction::trigger);
         QObject::connect(command, &QAction::changed, button,

@@ -24,8 +24,10 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QToolButton>
 
 TMainWindow::TMainWindow(ProgramSettings &settings, const QString &configPath, QWidget *parent)
     : QMainWindow(parent), m_settings(settings), m_configPath(configPath),
@@ -39,6 +41,9 @@ TMainWindow::TMainWindow(ProgramSettings &settings, const QString &configPath, Q
     m_panels = std::make_unique<StatusPanels>(statusBar());
     m_editor = new EntryEditor(this);
     m_editor->setPagesContextMenu(m_actions->popup());
+    // Dialing, e-mail and web commands are not part of this version yet: their buttons stay off.
+    for (QToolButton *button : m_editor->findChildren<QToolButton *>(QRegularExpression(QStringLiteral("^btnKX"))))
+        button->setEnabled(false);
     setCentralWidget(m_editor);
     m_fileCommands = new FileCommands(*m_session, settings, this);
     m_fileCommands->setGaugeFactory(

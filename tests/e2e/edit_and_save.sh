@@ -44,7 +44,8 @@ xdotool key --delay 80 alt+f x
 for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$app_pid" 2>/dev/null; then echo "FAIL: the program did not quit"; exit 1; fi
 
-if "$cli" dump "$work/book.kxd" | grep -q '"LastName": "AbernathyZed"'; then
+saved=$("$cli" dump "$work/book.kxd")
+if grep -q '"LastName": "AbernathyZed"' <<<"$saved"; then
     echo "PASS: the typed last name was saved"
 else
     echo "FAIL: the saved book lacks the edit"; "$cli" dump --sort 1 "$work/book.kxd" | grep LastName | head -3

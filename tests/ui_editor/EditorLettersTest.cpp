@@ -66,7 +66,11 @@ TEST_F(EditorFixture, TabWidthFollowsTheWidestCaption)
     const QFontMetrics metrics(letterTabs()->font());
     const int widest = std::max(metrics.horizontalAdvance("A"), metrics.horizontalAdvance("W"));
     EXPECT_EQ(letterTabs()->tabWidth(), std::max(15, static_cast<int>(widest * 1.8)));
-    EXPECT_EQ(letterTabs()->tabRect(0).width(), letterTabs()->tabWidth());
+    // Every tab has the same width: the rule's, or more where the style's margin needs it so
+    // that the widest caption is never cut.
+    EXPECT_EQ(letterTabs()->tabRect(0).width(), letterTabs()->tabRect(1).width());
+    EXPECT_GE(letterTabs()->tabRect(0).width(), letterTabs()->tabWidth());
+    EXPECT_GE(letterTabs()->tabRect(0).width(), widest);
 }
 
 } // namespace
