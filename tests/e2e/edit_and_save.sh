@@ -36,13 +36,15 @@ sleep 1.5 # the splash closes after a second
 xdotool windowfocus --sync "$window"
 
 # The focus is in the last name of the first entry (Abernathy); type at its end.
-xdotool type --delay 30 "Zed"
-sleep 0.3
-xdotool key --delay 50 ctrl+s
+xdotool type --delay 40 "Zed"
 sleep 0.5
-xdotool key --delay 80 alt+f x
-for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$app_pid" 2>/dev/null; then echo "FAIL: the program did not quit"; exit 1; fi
+xdotool key --delay 50 ctrl+s
+# Saving with the backup setting on leaves the previous content as book.bak.
+for _ in $(seq 100); do [ -f "$work/book.bak" ] && break; sleep 0.1; done
+[ -f "$work/book.bak" ] || { echo "FAIL: Ctrl+S did not save"; cat "$work/app.log"; exit 1; }
+xdotool key --delay 100 alt+f x
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app_pid" 2>/dev/null; then echo "FAIL: the program did not quit"; cat "$work/app.log"; exit 1; fi
 
 saved=$("$cli" dump "$work/book.kxd")
 if grep -q '"LastName": "AbernathyZed"' <<<"$saved"; then
@@ -51,4 +53,3 @@ else
     echo "FAIL: the saved book lacks the edit"; "$cli" dump --sort 1 "$work/book.kxd" | grep LastName | head -3
     exit 1
 fi
-[ -f "$work/book.bak" ] || { echo "FAIL: no backup of the previous content"; exit 1; }
