@@ -19,6 +19,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationDisplayName(Dialogs::ApplicationTitle);
     QApplication::setOrganizationName(QStringLiteral("Quenz Software"));
     QApplication::setWindowIcon(appIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("telvane"));
     // Dialogs and message boxes may close while the window waits in the notification area;
     // the program ends when its main window closes, not when the last visible window does.
     QApplication::setQuitOnLastWindowClosed(false);
