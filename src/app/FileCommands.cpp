@@ -98,8 +98,8 @@ void FileCommands::fileOpen()
 void FileCommands::openPath(const QString &path)
 {
     BookSession::OpenResult result = BookSession::OpenResult::Empty;
+    // The path enters the re-open list at once; the submenu shows it from its next rebuild.
     withGauge(QStringLiteral("Loading"), path, [&] { result = m_session.open(path); });
-    Q_EMIT reopenListChanged();
     if (result == BookSession::OpenResult::Empty) {
         closeBook();
         return;
@@ -181,7 +181,6 @@ void FileCommands::merge()
     BookSession::OpenResult result = BookSession::OpenResult::Empty;
     withGauge(QStringLiteral("Loading"), destination,
               [&] { result = m_session.merge(first, second, destination.left(EntryList::MaxFileNameLength)); });
-    Q_EMIT reopenListChanged();
     if (result == BookSession::OpenResult::Empty)
         closeBook();
     else

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -201,6 +202,27 @@ void TMainWindow::applyFonts()
 {
     m_editor->applyFonts(toQFont(m_settings.labelFont), toQFont(m_settings.editBoxFont),
                          toQFont(m_settings.headerFont));
+    // The fonts carry colours too: field labels, the text of the edit boxes, group captions.
+    auto recolour = [](QWidget *widget, QPalette::ColorRole role, const QColor &color) {
+        QPalette palette = widget->palette();
+        palette.setColor(role, color);
+        widget->setPalette(palette);
+    };
+    const QColor labelColor = toQColor(m_settings.labelFont);
+    const QColor editColor = toQColor(m_settings.editBoxFont);
+    const QColor headerColor = toQColor(m_settings.headerFont);
+    for (QWidget *w : m_editor->findChildren<QWidget *>()) {
+        const QString name = w->objectName();
+        const bool derived = name == QLatin1String("lblKXSupName") || name.startsWith(QLatin1String("lblKXBus"));
+        if (name.startsWith(QLatin1String("ebxKX")))
+            recolour(w, QPalette::Text, editColor);
+        else if (derived || name.startsWith(QLatin1String("cbKX")) || name.startsWith(QLatin1String("rbKX")))
+            recolour(w, QPalette::WindowText, editColor);
+        else if (name.startsWith(QLatin1String("lblKX")))
+            recolour(w, QPalette::WindowText, labelColor);
+        else if (qobject_cast<QGroupBox *>(w))
+            recolour(w, QPalette::WindowText, headerColor);
+    }
 }
 
 void TMainWindow::rebuildReopenMenu()
@@ -215,7 +237,7 @@ void TMainWindow::rebuildReopenMenu()
         const QString path = m_settings.record.QuickOpen[slot - 1].text();
         if (path.isEmpty())
             continue;
-        auto *item = new QAction(QStringLiteral("&%1 %2").arg(slot - 1).arg(ShortenPath(path, 2, 70)), menu);
+        auto *item = new QAction(QStringLiteral("&%1 %2").arg(slot - 1).arg(ShortenLocalPath(path, 2, 70)), menu);
         item->setObjectName(QStringLiteral("itmReopen%1").arg(slot));
         item->setStatusTip(QStringLiteral("Quick-open this file"));
         connect(item, &QAction::triggered, this, [this, slot] { m_fileCommands->reopen(slot); });

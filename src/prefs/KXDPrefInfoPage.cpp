@@ -79,13 +79,8 @@ void KXDPrefInfoPage::load(const TBookPreferences &prefs)
 
 QString KXDPrefInfoPage::shortFolder(const QString &folder, int width)
 {
-    // The shortener splits at "\"; a Linux path goes through it with its separators swapped.
     QString path = QDir::fromNativeSeparators(folder);
     if (!path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
-    QString swapped = path;
-    swapped.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    QString shortened = ShortenPath(swapped, 2, width);
-    shortened.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return shortened;
+    return ShortenLocalPath(path, 2, width);
 }

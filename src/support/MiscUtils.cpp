@@ -123,3 +123,12 @@ QString IntToText(qint64 n)
 {
     return QString::number(n);
 }
+
+QString ShortenLocalPath(QStringView path, int mode, int width)
+{
+    QString swapped = path.toString();
+    swapped.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    QString shortened = ShortenPath(swapped, mode, width);
+    shortened.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return shortened;
+}

@@ -18,6 +18,8 @@ void SplitString(QStringView text, QStringView separator, QStringList &list);
 // the folders nearest the file, any other mode those nearest the drive. When even "...\" and
 // the file part do not fit, the file part alone is returned, however long.
 QString ShortenPath(QStringView path, int mode, int width);
+// ShortenPath for a path of this system, whose folders are separated by "/".
+QString ShortenLocalPath(QStringView path, int mode, int width);
 
 // The first n characters (none for n <= 0).
 QString LeftChars(QStringView text, int n);

@@ -116,3 +116,9 @@ TEST(MiscUtils, DigitsOnlyAndDigitsToInt)
         EXPECT_EQ(DigitsToInt(c.text), c.value) << QString::fromUtf16(c.text).toStdString();
     }
 }
+
+TEST(MiscUtils, ShortenLocalPathWorksOnSlashSeparatedPaths)
+{
+    EXPECT_EQ(ShortenLocalPath(u"/home/ann/Phones/Books/Family/book.kxd", 2, 30), ".../Books/Family/book.kxd");
+    EXPECT_EQ(ShortenLocalPath(u"/home/ann/book.kxd", 2, 70), "/home/ann/book.kxd");
+}

@@ -244,3 +244,28 @@ TEST_F(MainWindowTest, StartPositionIsClampedToTheScreen)
     settings.record.WinSavePos = 0;
     EXPECT_EQ(TMainWindow::startPosition(settings, size, screen), QPoint(112, 84));
 }
+
+TEST_F(MainWindowTest, SettingsColoursReachTheEditor)
+{
+    writeBook(path("b.kxd"), {"Brown"});
+    start({"telvane", path("b.kxd")});
+    // The default edit box colour is blue, the label colour black.
+    EXPECT_EQ(field("ebxKXLastName")->palette().color(QPalette::Text), QColor(0, 0, 255));
+    EXPECT_EQ(window->findChild<QWidget *>("lblKXLastName")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+}
+
+TEST_F(MainWindowTest, ReopenListShowsFilesFromTheNextRebuildAndDropsMissingOnes)
+{
+    writeBook(path("a.kxd"), {"A"});
+    settings.record.QuickOpen[0].setText(path("gone.kxd"));
+    settings.record.QuickOpen[1].setText(path("a.kxd"));
+    start();
+    QMenu *reopen = window->actions().reopenMenu();
+    ASSERT_EQ(reopen->actions().size(), 3);
+    EXPECT_EQ(reopen->actions()[1]->text(), "&0 " + path("gone.kxd"));
+    reopen->actions()[1]->trigger();
+    EXPECT_EQ(settings.record.QuickOpen[0].text(), path("a.kxd"));
+    ASSERT_EQ(reopen->actions().size(), 2);
+    reopen->actions()[1]->trigger();
+    EXPECT_EQ(window->windowTitle(), "Telvane Pro 97  [a.kxd]");
+}
