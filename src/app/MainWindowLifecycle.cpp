@@ -105,11 +105,7 @@ void TMainWindow::closeEvent(QCloseEvent *event)
     }
     m_generalLog.add(LogMessages::Closed);
     m_birthdayTimer.stop();
-    const QRect frame = frameGeometry();
-    m_settings.record.WinLeft = frame.left();
-    m_settings.record.WinTop = frame.top();
-    m_settings.record.WinWidth = frame.width();
-    m_settings.record.WinHeight = frame.height();
+    recordWindowRect();
     writeSettings();
     // The preferences belong beside a book that exists; a name that never became a file
     // (a start-up book that was missing) gets none.

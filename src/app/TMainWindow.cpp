@@ -350,6 +350,15 @@ void TMainWindow::ToolsSortBy(int sortType)
     refreshStatus();
 }
 
+void TMainWindow::recordWindowRect()
+{
+    const QRect frame = frameGeometry();
+    m_settings.record.WinLeft = frame.left();
+    m_settings.record.WinTop = frame.top();
+    m_settings.record.WinWidth = frame.width();
+    m_settings.record.WinHeight = frame.height();
+}
+
 void TMainWindow::writeSettings()
 {
     const PrefsResult result = ConfigFile::writeFile(m_configPath, m_settings);
@@ -366,11 +375,7 @@ void TMainWindow::ToolsOptions()
     if (form.exec() == QDialog::Accepted) {
         m_generalLog.add(LogMessages::ProgramOptionsChanged);
         form.storeToSettings();
-        const QRect frame = frameGeometry();
-        m_settings.record.WinLeft = frame.left();
-        m_settings.record.WinTop = frame.top();
-        m_settings.record.WinWidth = frame.width();
-        m_settings.record.WinHeight = frame.height();
+        recordWindowRect();
         writeSettings();
     }
     m_settings.applyConvertAccents();

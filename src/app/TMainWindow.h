@@ -87,6 +87,7 @@ private:
     void openStartupBook(const QStringList &arguments);
     void showBirthdays(const QString &text);
     void writeSettings();
+    void recordWindowRect();
     void refreshKeyStates();
     bool isWindowShortcut(const QKeyEvent *event) const;
 
