@@ -15,6 +15,7 @@ list(APPEND TELVANE_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/EditorPageMemo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EntryEditor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LetterTabs.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainWindowCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowLifecycle.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TMainWindow.cpp
 )
