@@ -39,7 +39,7 @@ KXDPrefEntryPage::KXDPrefEntryPage(Part part, QWidget *parent) : KXDPrefPage(par
 
 KXDPrefEntryPage::~KXDPrefEntryPage() = default;
 
-void KXDPrefEntryPage::buildPersonal(QWidget *group)
+QGridLayout *KXDPrefEntryPage::makeColumns(QWidget *group)
 {
     auto *grid = new QGridLayout(group);
     auto *leftForm = new QFormLayout;
@@ -50,8 +50,15 @@ void KXDPrefEntryPage::buildPersonal(QWidget *group)
     grid->setColumnStretch(1, 1);
     m_left = std::make_unique<KXDPrefFieldBoxes>(leftForm);
     m_right = std::make_unique<KXDPrefFieldBoxes>(rightForm);
+    return grid;
+}
 
-    m_left->add(FieldId::Title, QStringLiteral("Title:"));
+void KXDPrefEntryPage::buildPersonal(QWidget *group)
+{
+    QGridLayout *grid = makeColumns(group);
+    QFormLayout *leftForm = m_left->form();
+
+    m_left->add(FieldId::Title);
     m_sex = new PrefCodeRadios(this);
     auto *sexRow = new QHBoxLayout;
     const struct
@@ -68,25 +75,25 @@ void KXDPrefEntryPage::buildPersonal(QWidget *group)
     }
     sexRow->addStretch(1);
     leftForm->addRow(QStringLiteral("Sex:"), sexRow);
-    m_left->add(FieldId::LastName, QStringLiteral("Last name:"));
-    m_left->add(FieldId::FirstName, QStringLiteral("First name:"));
-    m_left->add(FieldId::Street1, QStringLiteral("Street:"));
-    m_left->add(FieldId::Street2, QString());
-    m_left->add(FieldId::Town, QStringLiteral("Town/City:"));
-    m_left->add(FieldId::Province, QStringLiteral("Prov/State:"));
-    m_left->add(FieldId::PostalCode, QStringLiteral("Post.code/Zip:"));
-    m_left->add(FieldId::Country, QStringLiteral("Country:"));
+    m_left->add(FieldId::LastName);
+    m_left->add(FieldId::FirstName);
+    m_left->add(FieldId::Street1);
+    m_left->add(FieldId::Street2);
+    m_left->add(FieldId::Town);
+    m_left->add(FieldId::Province);
+    m_left->add(FieldId::PostalCode);
+    m_left->add(FieldId::Country);
 
     m_right->add(FieldId::Phone1, QStringLiteral("Personal 1:"));
     m_right->add(FieldId::Phone2, QStringLiteral("Personal 2:"));
-    m_right->add(FieldId::Fax, QStringLiteral("Fax:"));
-    m_right->add(FieldId::WorkPhone, QStringLiteral("Work:"));
-    m_right->add(FieldId::Cellular, QStringLiteral("Cellular:"));
-    m_right->add(FieldId::Pager, QStringLiteral("Pager:"));
-    m_right->add(FieldId::EMail, QStringLiteral("E-Mail:"));
-    m_right->add(FieldId::WebSite, QStringLiteral("Web site:"));
-    m_right->add(FieldId::Birthday, QStringLiteral("Birthday:"));
-    m_right->add(FieldId::Comment, QStringLiteral("Comment:"));
+    m_right->add(FieldId::Fax);
+    m_right->add(FieldId::WorkPhone);
+    m_right->add(FieldId::Cellular);
+    m_right->add(FieldId::Pager);
+    m_right->add(FieldId::EMail);
+    m_right->add(FieldId::WebSite);
+    m_right->add(FieldId::Birthday);
+    m_right->add(FieldId::Comment);
 
     auto *flagGrid = new QGridLayout;
     for (int i = 0; i < TPhoneBookEntry::UserFlagCount; ++i) {
@@ -101,30 +108,22 @@ void KXDPrefEntryPage::buildPersonal(QWidget *group)
 
 void KXDPrefEntryPage::buildBusiness(QWidget *group)
 {
-    auto *grid = new QGridLayout(group);
-    auto *leftForm = new QFormLayout;
-    auto *rightForm = new QFormLayout;
-    grid->addLayout(leftForm, 0, 0, Qt::AlignTop);
-    grid->addLayout(rightForm, 0, 1, Qt::AlignTop);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
-    m_left = std::make_unique<KXDPrefFieldBoxes>(leftForm);
-    m_right = std::make_unique<KXDPrefFieldBoxes>(rightForm);
+    QGridLayout *grid = makeColumns(group);
 
-    m_left->add(FieldId::Profession, QStringLiteral("Profession:"));
-    m_left->add(FieldId::CieName, QStringLiteral("Company:"));
-    m_left->add(FieldId::CieStreet1, QStringLiteral("Street:"));
-    m_left->add(FieldId::CieStreet2, QString());
-    m_left->add(FieldId::CieTown, QStringLiteral("Town:"));
-    m_left->add(FieldId::CieProvince, QStringLiteral("Prov/State:"));
-    m_left->add(FieldId::CiePostalCode, QStringLiteral("Postal code:"));
-    m_left->add(FieldId::CieCountry, QStringLiteral("Country:"));
+    m_left->add(FieldId::Profession);
+    m_left->add(FieldId::CieName);
+    m_left->add(FieldId::CieStreet1);
+    m_left->add(FieldId::CieStreet2);
+    m_left->add(FieldId::CieTown);
+    m_left->add(FieldId::CieProvince);
+    m_left->add(FieldId::CiePostalCode);
+    m_left->add(FieldId::CieCountry);
 
-    m_right->add(FieldId::CiePhone, QStringLiteral("Phone:"));
-    m_right->add(FieldId::CieFax, QStringLiteral("Fax:"));
-    m_right->add(FieldId::CieEMail, QStringLiteral("E-Mail:"));
-    m_right->add(FieldId::CieWebSite, QStringLiteral("Web site:"));
-    m_right->add(FieldId::CieComment, QStringLiteral("Comment:"));
+    m_right->add(FieldId::CiePhone);
+    m_right->add(FieldId::CieFax);
+    m_right->add(FieldId::CieEMail);
+    m_right->add(FieldId::CieWebSite);
+    m_right->add(FieldId::CieComment);
     grid->setRowStretch(1, 1);
 }
 

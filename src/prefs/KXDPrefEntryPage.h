@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+class QGridLayout;
 class PrefCodeRadios;
 class QCheckBox;
 
@@ -33,6 +34,7 @@ public:
     void setFlagCaptions(const QStringList &names);
 
 private:
+    QGridLayout *makeColumns(QWidget *group);
     void buildPersonal(QWidget *group);
     void buildBusiness(QWidget *group);
 

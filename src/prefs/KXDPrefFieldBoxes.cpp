@@ -65,3 +65,8 @@ void KXDPrefFieldBoxes::store(TPhoneBookEntry &entry) const
             EntryFields::setText(entry, box.id, static_cast<const QLineEdit *>(box.widget)->text());
     }
 }
+
+QWidget *KXDPrefFieldBoxes::add(FieldId id)
+{
+    return add(id, QString::fromLatin1(EntryFields::field(id).caption));
+}

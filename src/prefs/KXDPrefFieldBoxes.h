@@ -19,6 +19,9 @@ public:
     // A one-line box (the birthday a date box), or a memo for the comment fields; named
     // "ebxDef<field name>".
     QWidget *add(FieldId id, const QString &caption);
+    // With the editor's caption for the field.
+    QWidget *add(FieldId id);
+    QFormLayout *form() const { return m_form; }
 
     void load(const TPhoneBookEntry &entry) const;
     void store(TPhoneBookEntry &entry) const;
