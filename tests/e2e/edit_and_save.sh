@@ -33,6 +33,13 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || { echo "FAIL: the main window did not appear"; cat "$work/app.log"; exit 1; }
 sleep 1.5 # the splash closes after a second
+# A birthday of the sample book may fall on the day the test runs: close its reminder.
+for _ in $(seq 5); do
+    box=$(xdotool search --onlyvisible --name '^Telvane PRO 97$' 2>/dev/null | head -n 1 || true)
+    [ -n "$box" ] || break
+    xdotool windowfocus --sync "$box" key Return || true
+    sleep 0.5
+done
 xdotool windowfocus --sync "$window"
 
 # The focus is in the last name of the first entry (Abernathy); type at its end.
