@@ -1,27 +1,21 @@
 #include "app/TMainWindow.h"
 
-#include "app/BirthdayCheck.h"
 #include "app/EntryEditor.h"
 #include "app/FileCommands.h"
-#include "app/LogMessages.h"
 #include "app/MainActions.h"
 #include "app/StatusPanels.h"
-#include "app/TAboutBox.h"
 #include "app/TrayIcon.h"
 #include "platform/Dialogs.h"
 #include "platform/SystemInfo.h"
 #include "prefs/ConfigFile.h"
 #include "prefs/FontConversion.h"
 #include "prefs/ProgramSettings.h"
-#include "prefs/TKXDPrefForm.h"
-#include "prefs/TPrefForm.h"
 #include "storage/DialogPasswordCheck.h"
 #include "storage/TKXFileGauge.h"
 #include "support/MiscUtils.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
