@@ -1,6 +1,6 @@
 // Typing into the entry editor over a large book: one key event into the last name box until
 // the entry has been stored, re-inserted and the display refreshed (edited() emitted).
-#include "app/EntryEditor.h"
+#include "app/ui/EntryEditor.h"
 #include "core/EntryFields.h"
 #include "core/EntryList.h"
 #include "prefs/TBookPreferences.h"

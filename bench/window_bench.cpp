@@ -1,9 +1,9 @@
 // Opening a 10,000-entry book in the main window until its first entry is shown, against
 // copying the same file with cp in the same run.
-#include "app/FileCommands.h"
-#include "app/TMainWindow.h"
+#include "app/ui/FileCommands.h"
+#include "app/ui/TMainWindow.h"
 #include "core/EntryFields.h"
-#include "platform/Dialogs.h"
+#include "platform/ui/Dialogs.h"
 #include "prefs/ProgramSettings.h"
 #include "storage/BookFile.h"
 #include "storage/Protection.h"

@@ -3,7 +3,7 @@
 # the PNGs are committed so that building needs no converter. Needs rsvg-convert (librsvg2-bin).
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-out="$here/../../src/app/resources/icons"
+out="$here/../../src/app/ui/resources/icons"
 mkdir -p "$out/toolbar"
 
 # Small sizes use the simplified drawing: the full one blurs below 32 px.

@@ -2,7 +2,7 @@
 # file type. Paths are taken from this file's folder, so it works from any including directory.
 include(GNUInstallDirs)
 
-set(_telvane_icons ${CMAKE_CURRENT_LIST_DIR}/resources/icons)
+set(_telvane_icons ${CMAKE_CURRENT_LIST_DIR}/ui/resources/icons)
 set(_telvane_data ${CMAKE_CURRENT_LIST_DIR}/../../data)
 
 foreach(size 16 24 32 48 64 128 256)

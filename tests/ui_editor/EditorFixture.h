@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/EntryEditor.h"
-#include "app/LetterTabs.h"
+#include "app/ui/EntryEditor.h"
+#include "app/ui/LetterTabs.h"
 #include "common/EntryBuilder.h"
 #include "common/ScriptedDialogs.h"
 #include "core/EntryList.h"

@@ -1,4 +1,4 @@
-#include "app/EditorPageMemo.h"
+#include "app/ui/EditorPageMemo.h"
 #include "ui_editor/EditorFixture.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
-#include "app/TAboutBox.h"
-#include "app/TKXSplash.h"
-#include "app/ToolbarIcons.h"
-#include "app/TrayIcon.h"
+#include "app/ui/TAboutBox.h"
+#include "app/ui/TKXSplash.h"
+#include "app/ui/ToolbarIcons.h"
+#include "app/ui/TrayIcon.h"
 #include "support/VersionInfo.h"
 
 #include <QAction>

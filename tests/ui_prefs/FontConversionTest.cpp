@@ -1,4 +1,4 @@
-#include "prefs/FontConversion.h"
+#include "prefs/ui/FontConversion.h"
 
 #include <gtest/gtest.h>
 

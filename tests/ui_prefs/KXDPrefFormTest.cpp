@@ -2,10 +2,10 @@
 #include "PrefTestHelpers.h"
 #include "common/EntryBuilder.h"
 #include "core/EntryList.h"
-#include "prefs/KXDPrefInfoPage.h"
-#include "prefs/PrefMemoBox.h"
+#include "prefs/ui/KXDPrefInfoPage.h"
+#include "prefs/ui/PrefMemoBox.h"
 #include "prefs/TBookPreferences.h"
-#include "prefs/TKXDPrefForm.h"
+#include "prefs/ui/TKXDPrefForm.h"
 #include "storage/Protection.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,8 @@
 // The Preferences dialog's behaviour: enabling rules, Apply, Browse and Clear, fonts.
 #include "PrefTestHelpers.h"
-#include "prefs/FontConversion.h"
+#include "prefs/ui/FontConversion.h"
 #include "prefs/ProgramSettings.h"
-#include "prefs/TPrefForm.h"
+#include "prefs/ui/TPrefForm.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "PrefTestHelpers.h"
 #include "prefs/ConfigFile.h"
 #include "prefs/ProgramSettings.h"
-#include "prefs/TPrefForm.h"
+#include "prefs/ui/TPrefForm.h"
 
 #include <QAbstractButton>
 #include <QBuffer>

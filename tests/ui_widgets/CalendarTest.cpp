@@ -1,6 +1,6 @@
 #include "WidgetTestHelpers.h"
 #include "common/ScriptedDialogs.h"
-#include "support/TCalForm.h"
+#include "support/ui/TCalForm.h"
 
 #include <QCalendarWidget>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "WidgetTestHelpers.h"
 #include "common/ScriptedDialogs.h"
-#include "support/TDateEditBox.h"
+#include "support/ui/TDateEditBox.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

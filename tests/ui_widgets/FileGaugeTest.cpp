@@ -1,5 +1,5 @@
 #include "WidgetTestHelpers.h"
-#include "storage/TKXFileGauge.h"
+#include "storage/ui/TKXFileGauge.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,6 +1,6 @@
 #include "WidgetTestHelpers.h"
-#include "storage/DialogPasswordCheck.h"
-#include "storage/TfrmPasswordCheck.h"
+#include "storage/ui/DialogPasswordCheck.h"
+#include "storage/ui/TfrmPasswordCheck.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "platform/WindowDirectoryFake.h"
+#include "platform/ui/WindowDirectoryFake.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,153 @@
+// The commands of the Phone Book, Tools and Help menus.
+#include "app/BirthdayCheck.h"
+#include "app/ui/EntryEditor.h"
+#include "app/LogMessages.h"
+#include "app/ui/StatusPanels.h"
+#include "app/ui/TAboutBox.h"
+#include "app/ui/TMainWindow.h"
+#include "platform/ui/Dialogs.h"
+#include "prefs/ProgramSettings.h"
+#include "prefs/ui/TKXDPrefForm.h"
+#include "prefs/ui/TPrefForm.h"
+
+#include <QCoreApplication>
+
+void TMainWindow::afterMove()
+{
+    if (m_settings.record.GotoPersTab)
+        m_editor->showView(EntryEditor::Personal);
+    if (m_settings.record.GoToFirstField)
+        m_editor->focusFirstField();
+    m_editor->refresh(true);
+    refreshStatus();
+}
+
+void TMainWindow::PhoneBookNextEntry()
+{
+    if (m_session->book().next())
+        afterMove();
+}
+
+void TMainWindow::PhoneBookPreviousEntry()
+{
+    if (m_session->book().previous())
+        afterMove();
+}
+
+void TMainWindow::PhoneBookFirstEntry()
+{
+    if (m_session->book().first())
+        afterMove();
+}
+
+void TMainWindow::PhoneBookLastEntry()
+{
+    if (m_session->book().last())
+        afterMove();
+}
+
+void TMainWindow::PhoneBookAddAnEntry()
+{
+    m_session->book().add(m_session->bookPreferences().DefaultEntry);
+    refreshStatus();
+    m_editor->refresh(true);
+    if (m_settings.record.GoToFirstField)
+        m_editor->focusFirstField();
+}
+
+void TMainWindow::PhoneBookDuplicateEntry()
+{
+    if (!m_session->book().duplicate())
+        return;
+    refreshStatus();
+    m_editor->refresh(true);
+    m_editor->showView(EntryEditor::Personal);
+    m_editor->focusFirstField();
+}
+
+void TMainWindow::PhoneBookDeleteEntry()
+{
+    if (m_session->book().deleteCurrent(m_prompts) != EntryList::DeleteResult::Deleted)
+        return;
+    m_editor->refresh(true);
+    refreshStatus();
+}
+
+void TMainWindow::ToolsSortBy(int sortType)
+{
+    m_session->sortBy(sortType);
+    m_editor->buildLetterTabs();
+    m_editor->refresh(true);
+    checkSortItems();
+    refreshStatus();
+}
+
+void TMainWindow::ToolsOptions()
+{
+    m_generalLog.add(LogMessages::ProgramOptionsOpened);
+    TPrefForm form(m_settings, this);
+    form.setSaveCallback([this] { writeSettings(); });
+    form.loadFromSettings();
+    if (form.exec() == QDialog::Accepted) {
+        m_generalLog.add(LogMessages::ProgramOptionsChanged);
+        form.storeToSettings();
+        recordWindowRect();
+        writeSettings();
+    }
+    m_settings.applyConvertAccents();
+    m_generalLog.setFileName(m_settings.record.GeneralLogFilename.text());
+    if (m_session->book().current())
+        m_editor->refresh(false);
+    applyFonts();
+}
+
+void TMainWindow::PhoneBookOptions()
+{
+    m_generalLog.add(LogMessages::BookOptionsOpened);
+    TKXDPrefForm form(m_session->bookPreferences(), m_session->protection(), m_session->book(), this);
+    form.setSaveCallback([this] { m_session->writePreferences(); });
+    form.loadFromPreferences();
+    if (form.exec() == QDialog::Accepted) {
+        m_generalLog.add(LogMessages::BookOptionsChanged);
+        form.storeToPreferences();
+        m_session->writePreferences();
+        applyFlagCaptions();
+    }
+    refreshStatus();
+}
+
+void TMainWindow::showBirthdays(const QString &text)
+{
+    showWindow();
+    Dialogs::instance().message(this, text);
+}
+
+void TMainWindow::birthdayTick()
+{
+    if (m_birthdayWalkRunning || !m_session->hasOpenBook())
+        return;
+    m_birthdayWalkRunning = true;
+    const TProgramSettings &r = m_settings.record;
+    const BirthdaySettings settings{r.BDayReminder != 0, r.BDayDaysBefore, r.BDayToday != 0};
+    const BirthdayCheck::Result result =
+        BirthdayCheck::tick(m_session->book(), settings, QDate::currentDate(), DateText::userFormat(),
+                            [] { QCoreApplication::processEvents(); });
+    m_birthdayWalkRunning = false;
+    if (!result.isEmpty())
+        showBirthdays(result.fullText());
+}
+
+void TMainWindow::ToolsCheckBirthdays()
+{
+    const TProgramSettings &r = m_settings.record;
+    BirthdaySettings settings{r.BDayReminder != 0, r.BDayDaysBefore, r.BDayToday != 0};
+    const BirthdayCheck::Result result =
+        BirthdayCheck::checkNow(m_session->book(), settings, QDate::currentDate(), DateText::userFormat());
+    if (!result.isEmpty())
+        showBirthdays(result.fullText());
+}
+
+void TMainWindow::HelpAbout()
+{
+    TAboutBox::showModal(this);
+}

@@ -1,0 +1,49 @@
+// The desktop program.
+#include "app/ui/TMainWindow.h"
+#include "app/ui/ToolbarIcons.h"
+#include "platform/ConfigLocation.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/SystemLocale.h"
+#include "prefs/ConfigFile.h"
+#include "prefs/ProgramSettings.h"
+#include "support/TRegistryEnhanced.h"
+#include "support/VersionInfo.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Telvane 97"));
+    QApplication::setApplicationDisplayName(Dialogs::ApplicationTitle);
+    QApplication::setOrganizationName(QStringLiteral("Quenz Software"));
+    QApplication::setWindowIcon(appIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("telvane"));
+    // Dialogs and message boxes may close while the window waits in the notification area;
+    // the program ends when its main window closes, not when the last visible window does.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SystemLocale::applyShortDateFormat();
+
+    TRegistryEnhanced registry;
+    registry.setKey(QStringLiteral("Software\\Quenz Software\\Telvane 97"));
+    registry.WriteValue(QStringLiteral("Version"), FileVersionText());
+
+    ProgramSettings settings;
+    const QString configPath = ConfigLocation::configFilePath();
+    QString configError;
+    if (QFileInfo::exists(configPath)) {
+        const PrefsResult read = ConfigFile::readFile(configPath, settings);
+        if (!read.ok() && read.code != PrefsResult::Code::UnknownLayout)
+            configError = read.message;
+    }
+    settings.applyConvertAccents();
+
+    TMainWindow window(settings, configPath);
+    QObject::connect(&window, &TMainWindow::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    if (!configError.isEmpty())
+        Dialogs::instance().message(&window, configError, Dialogs::Kind::Error);
+    window.startUp(QApplication::arguments());
+    return app.exec();
+}
