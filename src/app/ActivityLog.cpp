@@ -1,9 +1,9 @@
 #include "app/ActivityLog.h"
 
 #include "support/DateFormat.h"
+#include "support/RegularFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <utility>
 
 namespace {
@@ -34,16 +34,12 @@ bool ActivityLog::add(const QString &message) const
 {
     if (m_fileName.isEmpty())
         return false;
-    // Opening a FIFO or device for writing could block the program; only plain files are logs.
-    const QFileInfo info(m_fileName);
-    if (info.exists() && !info.isFile())
-        return false;
-
     const QDateTime now = m_clock ? m_clock() : QDateTime::currentDateTime();
     const QByteArray bytes = (line(message, now) + QStringLiteral("\r\n")).toUtf8();
 
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Opening a FIFO or device for writing could block the program; only plain files are logs.
+    QFile file;
+    if (!RegularFile::openForAppending(file, m_fileName))
         return false;
     const bool written = file.write(bytes) == bytes.size();
     file.close();

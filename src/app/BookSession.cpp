@@ -19,6 +19,7 @@ void BookSession::dropBook()
 {
     m_book.clear();
     m_book.clearModified();
+    m_incomplete = false;
 }
 
 void BookSession::chooseSortType()
@@ -43,7 +44,8 @@ bool BookSession::loadInto(const QString &path)
     recordOpenedFile(m_settings.record.QuickOpen, path);
     const BookFile::OpenOutcome outcome = openBookFile(path, m_book, m_protection, m_services.passwordCheck,
                                                        m_services.prompts, DateText::userFormat(), m_services.progress);
-    return outcome == BookFile::OpenOutcome::Loaded;
+    m_incomplete = outcome == BookFile::OpenOutcome::Incomplete;
+    return outcome == BookFile::OpenOutcome::Loaded || m_incomplete;
 }
 
 BookSession::OpenResult BookSession::open(const QString &path)
@@ -78,10 +80,13 @@ BookFile::SaveResult BookSession::saveTo(const QString &path)
     m_book.setFileName(path);
     const BookFile::SaveResult result = saveBookFile(path, m_book, m_protection, DateText::userFormat(),
                                                      m_settings.record.CreateBackup != 0, m_services.progress);
-    if (result.ok)
-        m_book.clearModified();
-    else
+    // A failed save leaves the book's preference file as it was, like the book itself.
+    if (!result.ok) {
         m_services.prompts.inform(result.message);
+        return result;
+    }
+    m_book.clearModified();
+    m_incomplete = false;
     writePreferences();
     return result;
 }

@@ -60,8 +60,12 @@ public:
     BookFile::SaveResult saveTo(const QString &path);
     // Save As: logs the old and new names, then saves.
     BookFile::SaveResult saveAs(const QString &path);
-    // Whether Save must ask for a name first.
     bool isUntitled() const { return m_book.fileName() == EntryList::UntitledName; }
+    // The file could not be read to its end, so the book holds fewer entries than the file.
+    bool isIncomplete() const { return m_incomplete; }
+    // Whether Save must ask for a name first: saving an incomplete book over its own file would
+    // throw away the entries that could not be read.
+    bool saveNeedsName() const { return isUntitled() || m_incomplete; }
 
     void close();
 
@@ -86,4 +90,5 @@ private:
     EntryList m_book;
     Protection m_protection;
     TBookPreferences m_bookPreferences;
+    bool m_incomplete = false;
 };

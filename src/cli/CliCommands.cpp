@@ -172,7 +172,11 @@ int run(const QStringList &arguments)
         printJson(QJsonDocument(entries));
         return 0;
     }
-    // convert
+    // convert: a book that could not be read whole would replace nothing but lose entries.
+    if (session.isIncomplete()) {
+        printError(QStringLiteral("Nothing was written: the book could not be read to its end."));
+        return 1;
+    }
     return session.saveAs(options->files.at(1)).ok ? 0 : 1;
 }
 

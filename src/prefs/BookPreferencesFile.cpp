@@ -3,6 +3,7 @@
 #include "core/EntryFields.h"
 #include "prefs/RecordIo.h"
 #include "prefs/StoredVersion.h"
+#include "support/RegularFile.h"
 
 #include <QFile>
 #include <cstring>
@@ -81,12 +82,13 @@ PrefsResult BookPreferencesFile::read(QIODevice &device, TBookPreferences &prefs
 
 PrefsResult BookPreferencesFile::readFile(const QString &path, TBookPreferences &prefs)
 {
-    QFile file(path);
-    if (!file.exists())
+    if (!QFile::exists(path))
         return PrefsResult::failure(PrefsResult::Code::NotFound,
                                     QStringLiteral("The phone book preferences \"%1\" do not exist.").arg(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return PrefsResult::failure(PrefsResult::Code::OpenError, cannotRead(path, file.errorString()));
+    QFile file;
+    QString error;
+    if (!RegularFile::openForReading(file, path, &error))
+        return PrefsResult::failure(PrefsResult::Code::OpenError, cannotRead(path, error));
     return readAs(file, prefs, path);
 }
 

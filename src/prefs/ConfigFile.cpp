@@ -2,6 +2,7 @@
 
 #include "prefs/RecordIo.h"
 #include "prefs/StoredVersion.h"
+#include "support/RegularFile.h"
 
 #include <QFile>
 #include <cstddef>
@@ -80,12 +81,13 @@ PrefsResult ConfigFile::read(QIODevice &device, ProgramSettings &settings)
 
 PrefsResult ConfigFile::readFile(const QString &path, ProgramSettings &settings)
 {
-    QFile file(path);
-    if (!file.exists())
+    if (!QFile::exists(path))
         return PrefsResult::failure(PrefsResult::Code::NotFound,
                                     QStringLiteral("The settings file \"%1\" does not exist.").arg(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return PrefsResult::failure(PrefsResult::Code::OpenError, cannotRead(file.errorString()));
+    QFile file;
+    QString error;
+    if (!RegularFile::openForReading(file, path, &error))
+        return PrefsResult::failure(PrefsResult::Code::OpenError, cannotRead(error));
     return read(file, settings);
 }
 

@@ -1,6 +1,6 @@
 #include "prefs/RecordIo.h"
 
-#include <QSaveFile>
+#include "support/AtomicFile.h"
 
 namespace RecordIo {
 
@@ -37,15 +37,13 @@ bool writeRecord(QIODevice &device, QByteArrayView record, QString *error)
 
 bool saveAtomically(const QString &path, QByteArrayView record, QString *error)
 {
-    QSaveFile file(path);
+    AtomicFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = file.errorString();
         return false;
     }
-    if (!writeRecord(file, record, error)) {
-        file.cancelWriting();
+    if (!writeRecord(file, record, error))
         return false;
-    }
     if (!file.commit()) {
         *error = file.errorString();
         return false;

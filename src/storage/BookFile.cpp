@@ -7,18 +7,16 @@
 #include "storage/CurrentBookReader.h"
 #include "storage/LegacyBookReader.h"
 #include "storage/Protection.h"
+#include "support/AtomicFile.h"
+#include "support/RegularFile.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <cstdio>
+#include <algorithm>
 #include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
 const QString BackupExtension = QStringLiteral(".bak");
-const QString PartialSuffix = QStringLiteral(".partial");
 
 const LegacyLayout *legacyLayoutFor(BookVersion::Kind kind)
 {
@@ -38,28 +36,34 @@ const LegacyLayout *legacyLayoutFor(BookVersion::Kind kind)
     }
 }
 
-QString readErrorMessage(const QString &errorText)
+const QString KeptOriginal =
+    QStringLiteral("Only the entries before it were loaded; Save will ask for a new file name so that this file "
+                   "is kept.");
+
+QString incompleteMessage(const BookReadResult &result)
 {
-    return QStringLiteral("The end of this file could not be read (%1).\r\nOnly the entries before it were loaded.")
-        .arg(errorText);
+    if (result.status == BookReadResult::Status::ReadError)
+        return QStringLiteral("The end of this file could not be read (%1).\r\n").arg(result.errorText) + KeptOriginal;
+    return QStringLiteral("This file ends in the middle of an entry.\r\n") + KeptOriginal;
 }
 
-// Puts the present content of `path` at `backup`, replacing an older backup only once the new
-// one is complete. A hard link costs nothing however large the book is; a copy is the fallback.
-bool makeBackup(const QString &path, const QString &backup)
+// Entries live in memory at their full record size whatever the file's format, plus the
+// chain's and the sorted index's share.
+constexpr qint64 MemoryPerEntry = TPhoneBookEntry::RecordSize + 512;
+constexpr qint64 MegaByte = 1024 * 1024;
+
+// The entries the file holds, by its size; 0 when the device cannot tell.
+qint64 storedEntries(const QIODevice &device, int recordSize)
 {
-    const QString source = QFileInfo(path).canonicalFilePath();
-    if (source.isEmpty())
-        return false;
-    const QString partial = backup + PartialSuffix;
-    QFile::remove(partial);
-    const QByteArray partialName = QFile::encodeName(partial);
-    const bool staged =
-        ::link(QFile::encodeName(source).constData(), partialName.constData()) == 0 || QFile::copy(source, partial);
-    if (staged && std::rename(partialName.constData(), QFile::encodeName(backup).constData()) == 0)
-        return true;
-    QFile::remove(partial);
-    return false;
+    return device.isSequential() ? 0 : std::max<qint64>(device.size() / recordSize - 1, 0);
+}
+
+QString tooLargeMessage(qint64 needed, qint64 available)
+{
+    return QStringLiteral("This file needs about %1 MB of memory to open, but only %2 MB are available.\r\n"
+                          "Unable to open it.")
+        .arg((needed + MegaByte - 1) / MegaByte)
+        .arg(available / MegaByte);
 }
 
 BookFile::SaveResult failed(const QString &errorText)
@@ -91,25 +95,43 @@ OpenOutcome read(QIODevice &device, EntryList &list, Protection &protection, Pas
         return OpenOutcome::LaterVersion;
     }
 
+    const LegacyLayout *layout = legacyLayoutFor(version.kind);
+    const qint64 needed =
+        storedEntries(device, layout ? layout->recordSize : TPhoneBookEntry::RecordSize) * MemoryPerEntry;
+    const qint64 available = options.availableMemory ? options.availableMemory() : -1;
+    if (available >= 0 && needed > available) {
+        prompts.inform(tooLargeMessage(needed, available));
+        return OpenOutcome::Unreadable;
+    }
+    // Any file without a known magic is taken for the oldest format, so what is no phone book
+    // at all (a document, a picture) must be told apart by its records.
+    if (version.kind == BookVersion::Kind::Dos && !(hasPlausibleRecords(device, *layout) && device.seek(0))) {
+        prompts.inform(UnableToOpen);
+        return OpenOutcome::Unreadable;
+    }
+
     BookReadResult result;
-    if (version.kind == BookVersion::Kind::Current) {
+    if (!layout) {
         result = readCurrentBook(device, list, protection, check, options);
     } else {
         if (version.kind == BookVersion::Kind::Dos)
             prompts.inform(DosNotice);
-        result = readLegacyBook(device, *legacyLayoutFor(version.kind), list, protection, options);
+        result = readLegacyBook(device, *layout, list, protection, options);
     }
-    if (result.status == BookReadResult::Status::ReadError)
-        prompts.inform(readErrorMessage(result.errorText));
+    if (result.status == BookReadResult::Status::ReadError ||
+        result.status == BookReadResult::Status::EndedInsideARecord) {
+        prompts.inform(incompleteMessage(result));
+        return OpenOutcome::Incomplete;
+    }
     return OpenOutcome::Loaded;
 }
 
 OpenOutcome open(const QString &path, EntryList &list, Protection &protection, PasswordCheck &check,
                  UserPrompts &prompts, const BookLoadOptions &options)
 {
-    QFile file(path);
-    // A file that does not open is probed as a closed device: unreadable.
-    file.open(QIODevice::ReadOnly);
+    QFile file;
+    // A file that does not open, or is no regular file, is probed as a closed device: unreadable.
+    RegularFile::openForReading(file, path);
     return read(file, list, protection, check, prompts, options);
 }
 
@@ -130,32 +152,27 @@ QString saveFailedMessage(const QString &errorText)
 SaveResult save(const QString &path, const EntryList &list, const Protection &protection,
                 const DateFormat &writerFormat, bool createBackup, const std::function<void(int percent)> &progress)
 {
-    QSaveFile file(path);
+    AtomicFile file(path);
+    if (createBackup)
+        file.setBackupPath(backupPathFor(path));
     if (!file.open(QIODevice::WriteOnly))
         return failed(file.errorString());
     // Start writing back to disk while the rest is produced, so that the sync in commit() has
     // little left to wait for.
     const auto progressAndWriteBack = [&](int percent) {
-        if (file.flush())
-            ::sync_file_range(file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+        ::sync_file_range(file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
         if (progress)
             progress(percent);
     };
     const BookWriteResult written = writeBook(file, list, protection, writerFormat, progressAndWriteBack);
     if (!written.ok) {
-        file.cancelWriting();
+        file.discard();
         return failed(written.errorText);
     }
-
-    SaveResult result;
-    const QString backup = backupPathFor(path);
-    // A book that is itself named *.bak has no separate backup to keep.
-    if (createBackup && QFileInfo::exists(path) &&
-        QFileInfo(backup).absoluteFilePath() != QFileInfo(path).absoluteFilePath())
-        result.backupMade = makeBackup(path, backup);
-
     if (!file.commit())
         return failed(file.errorString());
+    SaveResult result;
+    result.backupMade = file.backupMade();
     return result;
 }
 

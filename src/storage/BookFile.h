@@ -22,8 +22,11 @@ inline const QString DosNotice = QStringLiteral("This file is from Phone Book v1
 enum class OpenOutcome
 {
     Loaded,       // read with the reader of its version; the book may have no entries
-    Unreadable,   // told the user; the caller runs New and forgets the path
+    Unreadable,   // told the user (no book, or too large to fit in memory); the caller runs New and
+                  // forgets the path
     LaterVersion, // likewise
+    Incomplete,   // the file ended early or could not be read to its end: the entries before are
+                  // loaded, and the file must not be replaced by this shorter book unasked
 };
 
 // Empties the list and its modified flag, recognises the book's version, tells the user what

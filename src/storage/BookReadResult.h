@@ -2,14 +2,15 @@
 
 #include <QString>
 
-// How a reader ended. Entries read before a read error stay in the book.
+// How a reader ended. Entries read before a read error or a cut-off end stay in the book.
 struct BookReadResult
 {
     enum class Status
     {
         Loaded,
         PasswordRefused,
-        ReadError
+        ReadError,
+        EndedInsideARecord
     };
 
     Status status = Status::Loaded;

@@ -79,6 +79,8 @@ BookReadResult readCurrentBook(QIODevice &device, EntryList &list, Protection &p
     if (reader.failed()) {
         result.status = BookReadResult::Status::ReadError;
         result.errorText = reader.errorString();
+    } else if (reader.endedInsideARecord()) {
+        result.status = BookReadResult::Status::EndedInsideARecord;
     }
     return result;
 }

@@ -3,11 +3,11 @@
 #include "core/EntryList.h"
 #include "storage/BirthdayConversion.h"
 #include "storage/LoadProgress.h"
-#include "support/OemText.h"
 #include "storage/Protection.h"
 #include "storage/RawRecord.h"
 #include "storage/RecordReader.h"
 #include "support/AnsiText.h"
+#include "support/OemText.h"
 
 namespace {
 
@@ -81,6 +81,22 @@ BookReadResult readLegacyBook(QIODevice &device, const LegacyLayout &layout, Ent
     if (reader.failed()) {
         result.status = BookReadResult::Status::ReadError;
         result.errorText = reader.errorString();
+    } else if (reader.endedInsideARecord()) {
+        result.status = BookReadResult::Status::EndedInsideARecord;
     }
     return result;
+}
+
+bool hasPlausibleRecords(QIODevice &device, const LegacyLayout &layout)
+{
+    RecordReader reader(device, layout.recordSize);
+    reader.next(); // the header holds no entry
+    for (QByteArrayView bytes = reader.next(); !bytes.isEmpty(); bytes = reader.next()) {
+        const RawRecord record(bytes);
+        for (const LegacyField &f : layout.fields) {
+            if (f.kind == EntryField::Kind::Short && record.byteAt(f.offset) > f.width)
+                return false;
+        }
+    }
+    return !reader.failed();
 }

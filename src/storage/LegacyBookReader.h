@@ -13,3 +13,7 @@ struct Protection;
 // record into a current entry appended to the list. The book is left unprotected.
 BookReadResult readLegacyBook(QIODevice &device, const LegacyLayout &layout, EntryList &list, Protection &protection,
                               const BookLoadOptions &options);
+
+// Whether every entry record's length bytes fit their fields, as they do in any file the
+// format's writer made. Reads from the device's current position to its end.
+bool hasPlausibleRecords(QIODevice &device, const LegacyLayout &layout);

@@ -16,6 +16,8 @@ public:
     QByteArrayView next();
     // The device reported an error (not the plain end of the data).
     bool failed() const { return m_failed; }
+    // The data ended inside a record: the file was cut short.
+    bool endedInsideARecord() const { return m_atEnd && m_filled > m_pos; }
     QString errorString() const { return m_device.errorString(); }
 
 private:

@@ -5,7 +5,10 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -60,6 +63,10 @@ TEST_F(ActivityLogTest, LineBreaksInTextsCannotStartAnotherLine)
 TEST_F(ActivityLogTest, UnwritableTargetsAreIgnored)
 {
     QTemporaryDir dir;
+    // A pipe with a reader: writing would not fail but feed whatever listens, or block.
+    const QByteArray pipe = QFile::encodeName(dir.filePath("pipe.log"));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    const int reader = ::open(pipe.constData(), O_RDONLY | O_NONBLOCK);
     const struct
     {
         const char *what;
@@ -68,6 +75,7 @@ TEST_F(ActivityLogTest, UnwritableTargetsAreIgnored)
         {"log off", QString()},
         {"missing folder", dir.filePath("no/such/folder/general.log")},
         {"a folder", dir.path()},
+        {"a pipe", dir.filePath("pipe.log")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -75,6 +83,9 @@ TEST_F(ActivityLogTest, UnwritableTargetsAreIgnored)
         EXPECT_FALSE(log.add(LogMessages::Started));
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("no")));
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0);
+    ::close(reader);
 }
 
 TEST(LogMessages, Texts)

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -151,6 +152,45 @@ TEST_F(BookSessionTest, FailedSaveKeepsTheBookModifiedAndSaysWhy)
     EXPECT_TRUE(session.book().isModified());
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_TRUE(prompts.messages[0].startsWith("Unable to save the Phone Book database.\r\n"));
+}
+
+TEST_F(BookSessionTest, RefusedSaveWritesNoPreferencesEither)
+{
+    writeBook(path("b.kxd"), {"A"});
+    ASSERT_EQ(session.open(path("b.kxd")), BookSession::OpenResult::Opened);
+    ASSERT_TRUE(QFile::remove(path("b.kxd")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("b.kxd")).constData(), 0600), 0);
+    session.book().setModified();
+
+    EXPECT_FALSE(session.saveTo(path("b.kxd")).ok);
+    EXPECT_TRUE(session.book().isModified());
+    EXPECT_FALSE(QFileInfo::exists(path("b.kxi")));
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].endsWith("(\"" + path("b.kxd") + "\" is a named pipe, not a regular file)"))
+        << prompts.messages[0].toStdString();
+}
+
+TEST_F(BookSessionTest, BookCutShortIsSavedOnlyUnderAName)
+{
+    writeBook(path("b.kxd"), {"A", "B", "C"});
+    QFile file(path("b.kxd"));
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(QByteArray(100, 'x')); // the start of a fourth entry
+    file.close();
+
+    EXPECT_EQ(session.open(path("b.kxd")), BookSession::OpenResult::Opened);
+    EXPECT_EQ(session.book().count(), 3);
+    EXPECT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(session.isIncomplete());
+    EXPECT_TRUE(session.saveNeedsName());
+    EXPECT_FALSE(session.isUntitled());
+
+    ASSERT_TRUE(session.saveAs(path("copy.kxd")).ok);
+    EXPECT_FALSE(session.saveNeedsName());
+    EXPECT_EQ(QFileInfo(path("b.kxd")).size(), 4 * Rec + 100);
+
+    session.newBook();
+    EXPECT_FALSE(session.isIncomplete());
 }
 
 TEST_F(BookSessionTest, MergeWritesTheFirstBookThenTheSecondWithTheSecondsProtection)

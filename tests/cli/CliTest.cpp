@@ -3,6 +3,7 @@
 #include "storage/BookFile.h"
 #include "storage/Protection.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -10,7 +11,11 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -32,13 +37,18 @@ protected:
         m_env = env;
     }
 
-    CliRun run(const QStringList &args)
+    // `inChild` runs in the new process before the tool starts (limits to set).
+    CliRun run(const QStringList &args, const std::function<void()> &inChild = {})
     {
         QProcess p;
         p.setProcessEnvironment(m_env);
+        if (inChild)
+            p.setChildProcessModifier(inChild);
         p.start(QStringLiteral(TELVANE_CLI), args);
         p.waitForFinished(60000);
-        return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+        // A death by signal counts as a crash, never as a clean failure.
+        const int code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        return {code, p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
     }
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -182,4 +192,63 @@ TEST_F(CliTest, ConvertWritesTheCurrentFormatAndKeepsABackup)
     EXPECT_TRUE(QFileInfo::exists(path("out.kxi")));
     EXPECT_EQ(lastNames(run({"dump", path("out.kxd")}).out), QStringList({QString::fromUtf8("Müller"), "Lamb"}));
     EXPECT_EQ(lastNames(run({"dump", path("out.bak")}).out), QStringList({"Previous"}));
+}
+
+TEST_F(CliTest, ConvertReplacesOnlyRegularFiles)
+{
+    writeBook(path("in.kxd"), {"A"});
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.kxd")).constData(), 0600), 0);
+    QDir(m_dir.path()).mkdir("folder.kxd");
+    ASSERT_TRUE(QFile::link(path("pipe.kxd"), path("to-pipe.kxd")));
+    // A device like /dev/null, made here so that a failure cannot harm the machine's own.
+    const bool haveDevice =
+        ::mknod(QFile::encodeName(path("null.kxd")).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+
+    const std::pair<const char *, const char *> cases[] = {
+        {"pipe.kxd", "\" is a named pipe, not a regular file"},
+        {"folder.kxd", "\" is a folder, not a regular file"},
+        {"to-pipe.kxd", "\" is a named pipe, not a regular file"},
+        {"null.kxd", "\" is a device, not a regular file"},
+    };
+    const QStringList before = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+    for (const auto &[target, why] : cases) {
+        if (!haveDevice && QByteArray(target) == "null.kxd")
+            continue;
+        const CliRun r = run({"convert", path("in.kxd"), path(target)});
+        EXPECT_EQ(r.exitCode, 1) << target;
+        EXPECT_TRUE(r.err.contains(QLatin1String(why))) << r.err.toStdString();
+    }
+    // Not a file replaced, no preference file beside any of them, nothing left over.
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden), before);
+    EXPECT_TRUE(QFileInfo(path("to-pipe.kxd")).isSymLink());
+}
+
+TEST_F(CliTest, ConvertOfABookCutShortWritesNothing)
+{
+    writeBook(path("in.kxd"), {"A", "B"});
+    QFile in(path("in.kxd"));
+    ASSERT_TRUE(in.open(QIODevice::Append));
+    in.write(QByteArray(500, 'x'));
+    in.close();
+
+    const CliRun r = run({"convert", path("in.kxd"), path("out.kxd")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("This file ends in the middle of an entry.")) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path("out.kxd")));
+    EXPECT_FALSE(QFileInfo::exists(path("out.kxi")));
+}
+
+TEST_F(CliTest, FileSizeLimitEndsTheSaveWithItsCause)
+{
+    writeBook(path("in.kxd"), {"A", "B", "C", "D", "E", "F"});
+    const CliRun r = run({"convert", path("in.kxd"), path("out.kxd")}, [] {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 3 * TPhoneBookEntry::RecordSize;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("(File too large)")) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path("out.kxd")));
+    EXPECT_FALSE(QFileInfo::exists(path(".out.kxd.tmp")));
 }

@@ -1,7 +1,7 @@
 #include "storage/BookFile.h"
 
-#include "common/Fakes.h"
 #include "common/EntryBuilder.h"
+#include "common/Fakes.h"
 #include "core/EntryList.h"
 #include "storage/Protection.h"
 
@@ -11,6 +11,8 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -151,7 +153,7 @@ TEST_F(BookFileTest, FailedSaveKeepsThePreviousFileWhole)
         QStringLiteral("Unable to save the Phone Book database.\r\nPlease make sure there is enough disk space "
                        "available, \r\nand that it is possible to write to this file.\r\n(")));
     EXPECT_TRUE(result.message.endsWith(result.errorText + QLatin1Char(')')));
-    EXPECT_FALSE(result.errorText.isEmpty());
+    EXPECT_EQ(result.errorText, QStringLiteral("File too large"));
     EXPECT_EQ(contentOf(book), before);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"b.kxd"});
 }
@@ -165,6 +167,19 @@ TEST_F(BookFileTest, SaveIntoAMissingFolderFails)
 
 TEST_F(BookFileTest, UnreadableAndLaterFilesAreReportedAndLeaveNoBook)
 {
+    // A reader that waited on the pipe would hang; the alarm ends such a run as a failure.
+    ::alarm(30);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.kxd")).constData(), 0600), 0);
+    // Text of no phone book: its "length bytes" are letters, far beyond the oldest format's fields.
+    QByteArray document;
+    while (document.size() < 20 * 312)
+        document += "%PDF-1.4 This is some document text that no phone book would hold. ";
+    writeFile(path("document.pdf"), document);
+    // An old-format book whose second entry says its name is longer than the field.
+    QByteArray damagedDos(312 * 3, '\0');
+    damagedDos[312] = 5;
+    damagedDos[624] = 21;
+    writeFile(path("damaged.dat"), damagedDos);
     QByteArray later(Rec, ' ');
     later.replace(0, 13, "\x0CQuenzKX97300");
     writeFile(path("later.kxd"), later);
@@ -179,6 +194,10 @@ TEST_F(BookFileTest, UnreadableAndLaterFilesAreReportedAndLeaveNoBook)
         {path("missing.kxd"), BookFile::OpenOutcome::Unreadable, QStringLiteral("Unable to open this file.")},
         {path("small.kxd"), BookFile::OpenOutcome::Unreadable, QStringLiteral("Unable to open this file.")},
         {m_dir.path(), BookFile::OpenOutcome::Unreadable, QStringLiteral("Unable to open this file.")},
+        {path("pipe.kxd"), BookFile::OpenOutcome::Unreadable, QStringLiteral("Unable to open this file.")},
+        {"/dev/null", BookFile::OpenOutcome::Unreadable, QStringLiteral("Unable to open this file.")},
+        {path("document.pdf"), BookFile::OpenOutcome::Unreadable, QStringLiteral("Unable to open this file.")},
+        {path("damaged.dat"), BookFile::OpenOutcome::Unreadable, QStringLiteral("Unable to open this file.")},
         {path("later.kxd"), BookFile::OpenOutcome::LaterVersion,
          QStringLiteral("This datafile is from a KX 97\r\nversion greater than yours.  \r\nUnable to open it. Get a "
                         "newer\r\nversion to open this file!")},
@@ -191,6 +210,70 @@ TEST_F(BookFileTest, UnreadableAndLaterFilesAreReportedAndLeaveNoBook)
         EXPECT_EQ(prompts.messages, QStringList{c.message});
         EXPECT_TRUE(list.isEmpty());
         EXPECT_FALSE(list.isModified());
+    }
+    ::alarm(0);
+}
+
+TEST_F(BookFileTest, BookTooLargeForTheMemoryIsRefusedBeforeLoading)
+{
+    EntryList big;
+    for (int i = 0; i < 200; ++i)
+        big.append(TPhoneBookEntry::blank());
+    ASSERT_TRUE(saveBookFile(path("big.kxd"), big, {}, UsFormat, false).ok);
+
+    BookLoadOptions options;
+    options.userFormat = UsFormat;
+    options.availableMemory = [] { return 1024 * 1024; }; // less than 200 records of 9832 bytes
+    EXPECT_EQ(BookFile::open(path("big.kxd"), list, protection, check, prompts, options),
+              BookFile::OpenOutcome::Unreadable);
+    EXPECT_TRUE(list.isEmpty());
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].startsWith("This file needs about ")) << prompts.messages[0].toStdString();
+    EXPECT_TRUE(prompts.messages[0].endsWith(" MB of memory to open, but only 1 MB are available.\r\n"
+                                             "Unable to open it."));
+
+    prompts.messages.clear();
+    options.availableMemory = [] { return 100 * 1024 * 1024; };
+    EXPECT_EQ(BookFile::open(path("big.kxd"), list, protection, check, prompts, options),
+              BookFile::OpenOutcome::Loaded);
+    EXPECT_EQ(list.count(), 200);
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST_F(BookFileTest, BookReadOnlyInPartIsIncomplete)
+{
+    const EntryList book = bookOf({"A", "B", "C"});
+    ASSERT_TRUE(saveBookFile(path("b.kxd"), book, {}, UsFormat, false).ok);
+    const QByteArray whole = contentOf(path("b.kxd"));
+    const QString kept = QStringLiteral("Only the entries before it were loaded; Save will ask for a new file name so "
+                                        "that this file is kept.");
+    const QString cutShort = QStringLiteral("This file ends in the middle of an entry.\r\n") + kept;
+
+    QByteArray dos(312 * 3 + 100, '\0');
+    dos.replace(312, 2, "\x01X");
+    const struct
+    {
+        QByteArray bytes;
+        qint64 failAfter; // the device fails from here on; -1: never
+        int entries;
+        QString message;
+    } cases[] = {
+        {whole + QByteArray(100, 'x'), -1, 3, cutShort},
+        {dos, -1, 2, cutShort},
+        {whole, 2 * Rec + 10, 1, QStringLiteral("The end of this file could not be read (device gone).\r\n") + kept},
+        {whole, -1, 3, QString()},
+    };
+    for (const auto &c : cases) {
+        FailingDevice device(c.bytes, c.failAfter < 0 ? c.bytes.size() + 1 : c.failAfter);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        prompts.messages.clear();
+        BookLoadOptions options;
+        options.userFormat = UsFormat;
+        EXPECT_EQ(BookFile::read(device, list, protection, check, prompts, options),
+                  c.message.isEmpty() ? BookFile::OpenOutcome::Loaded : BookFile::OpenOutcome::Incomplete);
+        EXPECT_EQ(list.count(), c.entries);
+        EXPECT_EQ(prompts.messages.filter(QStringLiteral("entries before it")),
+                  c.message.isEmpty() ? QStringList() : QStringList{c.message});
     }
 }
 

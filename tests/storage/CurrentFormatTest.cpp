@@ -1,5 +1,5 @@
-#include "common/Fakes.h"
 #include "common/EntryBuilder.h"
+#include "common/Fakes.h"
 #include "core/EntryList.h"
 #include "storage/BookWriter.h"
 #include "storage/CurrentBookReader.h"
@@ -216,7 +216,7 @@ TEST(CurrentFormat, HostileRecordsAreReadWithinTheirFields)
     Loaded loaded;
     load(file, loaded);
     ASSERT_EQ(loaded.list.count(), 2);
-    EXPECT_EQ(loaded.result.status, BookReadResult::Status::Loaded);
+    EXPECT_EQ(loaded.result.status, BookReadResult::Status::EndedInsideARecord);
     const TPhoneBookEntry &e = entryAt(loaded.list, 1);
     EXPECT_EQ(e.LastName.length(), 80);
     EXPECT_EQ(e.LastName.len, 80);
@@ -227,14 +227,20 @@ TEST(CurrentFormat, HostileRecordsAreReadWithinTheirFields)
 
 TEST(CurrentFormat, ShortFilesGiveNoEntries)
 {
-    for (int size : {0, 782, Rec - 1, Rec, Rec + Rec - 1}) {
+    using S = BookReadResult::Status;
+    // A file that stops inside a record was cut short, and says so.
+    const std::pair<int, S> cases[] = {
+        {0, S::Loaded},   {782, S::EndedInsideARecord},           {Rec - 1, S::EndedInsideARecord},
+        {Rec, S::Loaded}, {Rec + Rec - 1, S::EndedInsideARecord},
+    };
+    for (const auto &[size, status] : cases) {
         EntryList list;
         QByteArray file = written(list);
         file.resize(size, ' ');
         Loaded loaded;
         load(file, loaded);
         EXPECT_EQ(loaded.list.count(), 0) << size;
-        EXPECT_EQ(loaded.result.status, BookReadResult::Status::Loaded);
+        EXPECT_EQ(loaded.result.status, status) << size;
     }
 }
 

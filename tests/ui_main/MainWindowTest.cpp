@@ -11,6 +11,7 @@
 #include "storage/Protection.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -132,6 +133,27 @@ TEST_F(MainWindowTest, NewBookThenSaveAsWithTheDialog)
     EXPECT_EQ(QFileInfo(path("ada.kxd")).size(), 2 * Rec);
     EXPECT_EQ(window->windowTitle(), "Telvane Pro 97  [ada.kxd]");
     EXPECT_EQ(panel(StatusPanels::Modified), "");
+}
+
+TEST_F(MainWindowTest, BookCutShortIsSavedThroughSaveAs)
+{
+    writeBook(path("b.kxd"), {"Young", "Adams"});
+    QFile file(path("b.kxd"));
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(QByteArray(100, 'x'));
+    file.close();
+
+    start({"telvane", path("b.kxd")});
+    EXPECT_EQ(panel(StatusPanels::Position), "Entry 1 of 2");
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("This file ends in the middle of an entry."))
+        << dialogs.messages[0].toStdString();
+
+    // Save must not put the shorter book over the file it came from.
+    trigger("itmFileSave");
+    EXPECT_EQ(dialogs.fileTitles, QStringList({"Save Phone Book as..."}));
+    EXPECT_EQ(QFileInfo(path("b.kxd")).size(), 3 * Rec + 100);
+    EXPECT_EQ(dialogs.messages.size(), 1);
 }
 
 TEST_F(MainWindowTest, SaveQuestionGuardsOpenAndClose)

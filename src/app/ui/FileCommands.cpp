@@ -109,7 +109,7 @@ void FileCommands::openPath(const QString &path)
 
 void FileCommands::fileSave()
 {
-    if (m_session.isUntitled()) {
+    if (m_session.saveNeedsName()) {
         fileSaveAs();
         return;
     }

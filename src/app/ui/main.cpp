@@ -2,8 +2,8 @@
 #include "app/ui/TMainWindow.h"
 #include "app/ui/ToolbarIcons.h"
 #include "platform/ConfigLocation.h"
-#include "platform/ui/Dialogs.h"
 #include "platform/SystemLocale.h"
+#include "platform/ui/Dialogs.h"
 #include "prefs/ConfigFile.h"
 #include "prefs/ProgramSettings.h"
 #include "support/TRegistryEnhanced.h"
@@ -11,9 +11,13 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <csignal>
 
 int main(int argc, char **argv)
 {
+    // A file-size limit must make a save fail with a message, not kill the program and the
+    // unsaved edits with it.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Telvane 97"));
     QApplication::setApplicationDisplayName(Dialogs::ApplicationTitle);
