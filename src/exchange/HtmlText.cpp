@@ -1,0 +1,30 @@
+#include "exchange/HtmlText.h"
+
+namespace HtmlText {
+
+QByteArray escape(QByteArrayView text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace HtmlText
