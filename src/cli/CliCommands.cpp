@@ -3,6 +3,7 @@
 #include "app/ActivityLog.h"
 #include "app/BookSession.h"
 #include "cli/EntryJson.h"
+#include "cli/ExchangeCommands.h"
 #include "core/UserPrompts.h"
 #include "platform/ConfigLocation.h"
 #include "platform/SystemInfo.h"
@@ -126,9 +127,11 @@ namespace CliCommands {
 
 int run(const QStringList &arguments)
 {
+    if (ExchangeCommands::handles(arguments))
+        return ExchangeCommands::run(arguments);
     const std::optional<Options> options = parse(arguments);
     if (!options) {
-        QTextStream(stderr) << kUsage;
+        QTextStream(stderr) << kUsage << ExchangeCommands::Usage;
         return 2;
     }
     SystemLocale::applyShortDateFormat();

@@ -2,6 +2,9 @@
 
 #include "exchange/CsvText.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace {
@@ -170,6 +173,30 @@ CsvTable scan(QByteArrayView fileBytes, QChar delimiter)
     CsvTable table = scanText(decoded.text, delimiter);
     table.utf8 = decoded.utf8;
     return table;
+}
+
+FileResult scanFile(const QString &path, QChar delimiter)
+{
+    FileResult result;
+    const QFileInfo info(path);
+    QFile file(path);
+    if (!info.isFile()) {
+        result.message = QStringLiteral("I/O error while reading %1:\r\n%2").arg(path,
+            info.exists() ? QStringLiteral("Not a regular file") : QStringLiteral("No such file or directory"));
+        return result;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.message = QStringLiteral("I/O error while reading %1:\r\n%2").arg(path, file.errorString());
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.message = QStringLiteral("I/O error while reading %1:\r\n%2").arg(path, file.errorString());
+        return result;
+    }
+    result.table = scan(bytes, delimiter);
+    result.ok = true;
+    return result;
 }
 
 } // namespace CsvScan

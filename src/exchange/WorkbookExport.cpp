@@ -41,7 +41,8 @@ public:
     {
         if (text.isEmpty() || m_failed != LXW_NO_ERROR)
             return;
-        m_utf8 = Ansi::toQString(text).toUtf8();
+        // A line break inside a cell is a line feed in a workbook.
+        m_utf8 = Ansi::toQString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).toUtf8();
         const lxw_error e = worksheet_write_string(m_sheet, static_cast<lxw_row_t>(row - 1),
                                                    static_cast<lxw_col_t>(column - 1), m_utf8.constData(), nullptr);
         if (e != LXW_NO_ERROR)
