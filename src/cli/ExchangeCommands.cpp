@@ -18,7 +18,6 @@
 
 #include <QFileInfo>
 #include <QTextStream>
-
 #include <optional>
 
 namespace {
@@ -78,8 +77,7 @@ ProgramSettings loadedSettings()
 struct Context
 {
     explicit Context(std::optional<QString> password)
-        : settings(loadedSettings()),
-          password(std::move(password)),
+        : settings(loadedSettings()), password(std::move(password)),
           generalLog(settings.record.GeneralLogFilename.text(), SystemInfo::userName()),
           session(settings, {prompts, this->password, generalLog})
     {

@@ -3,7 +3,6 @@
 #include "exchange/CsvTable.h"
 
 #include <QString>
-
 #include <vector>
 
 class BookSession;

@@ -4,69 +4,113 @@
 
 #include <QFile>
 #include <QFileInfo>
-
 #include <algorithm>
 
 namespace {
 
 const QChar kQuote = QLatin1Char('"');
 
-// Walks the characters of one record and finds the field boundaries.
-class FieldSplitter
+// The lenient reading, for lines that are not well-formed: a quote opens or closes quoting
+// wherever it stands, and a doubled quote directly before the delimiter or the end of the line
+// closes the field (what a writer that cut a value after a doubled quote leaves).
+class LenientSplitter
 {
 public:
-    explicit FieldSplitter(QChar delimiter) : m_delimiter(delimiter) {}
-
-    // Feeds `text` from `from` on; true when the record ends inside a field that opened with a
-    // quote and may go on in the next line.
-    bool feed(const QString &text, qsizetype from)
+    static std::vector<CsvTable::Span> split(const QString &text, QChar delimiter)
     {
+        std::vector<qsizetype> starts{0};
+        bool inQuotes = false;
         const qsizetype size = text.size();
-        for (qsizetype i = from; i < size; ++i) {
+        for (qsizetype i = 0; i < size; ++i) {
             const QChar c = text[i];
-            if (m_inQuotes) {
+            if (inQuotes) {
                 if (c != kQuote)
                     continue;
                 const bool pair = i + 1 < size && text[i + 1] == kQuote;
                 const qsizetype after = pair ? i + 2 : i + 1;
-                if (pair && !endsField(text, after)) {
+                if (pair && after < size && text[after] != delimiter) {
                     ++i; // an escaped quote
                     continue;
                 }
-                m_inQuotes = false; // the closing quote, possibly after an escaped one
+                inQuotes = false;
                 i = after - 1;
-            } else if (c == m_delimiter) {
-                m_starts.push_back(i + 1);
+            } else if (c == delimiter) {
+                starts.push_back(i + 1);
             } else if (c == kQuote) {
-                m_inQuotes = true;
-                m_openedAtStart = m_starts.back() == i;
+                inQuotes = true;
             }
         }
-        return m_inQuotes && m_openedAtStart;
+        std::vector<CsvTable::Span> spans;
+        spans.reserve(starts.size());
+        for (size_t f = 0; f < starts.size(); ++f) {
+            const qsizetype from = starts[f];
+            const qsizetype to = f + 1 < starts.size() ? starts[f + 1] - 1 : size;
+            CsvTable::Span span{from, to - from, false};
+            if (span.length >= 2 && text[from] == kQuote && text[to - 1] == kQuote)
+                span = {from + 1, span.length - 2, true};
+            spans.push_back(span);
+        }
+        return spans;
+    }
+};
+
+// The well-formed reading: a field is plain text without quotes, or enclosed in quotes with
+// its quotes doubled, and then it may hold delimiters and line breaks.
+class StrictSplitter
+{
+public:
+    enum class Outcome
+    {
+        Done,
+        NeedsNextLine, // the text ends inside a quoted field
+        Malformed,
+    };
+
+    explicit StrictSplitter(QChar delimiter) : m_delimiter(delimiter) {}
+
+    Outcome split(const QString &text)
+    {
+        m_spans.clear();
+        const qsizetype size = text.size();
+        qsizetype i = 0;
+        while (true) {
+            if (i < size && text[i] == kQuote) {
+                const qsizetype from = ++i;
+                while (true) {
+                    if (i >= size)
+                        return Outcome::NeedsNextLine;
+                    if (text[i] != kQuote) {
+                        ++i;
+                    } else if (i + 1 < size && text[i + 1] == kQuote) {
+                        i += 2;
+                    } else if (i + 1 == size || text[i + 1] == m_delimiter) {
+                        break;
+                    } else {
+                        return Outcome::Malformed;
+                    }
+                }
+                m_spans.push_back({from, i - from, true});
+                ++i; // past the closing quote
+            } else {
+                const qsizetype from = i;
+                while (i < size && text[i] != m_delimiter) {
+                    if (text[i] == kQuote)
+                        return Outcome::Malformed;
+                    ++i;
+                }
+                m_spans.push_back({from, i - from, false});
+            }
+            if (i >= size)
+                return Outcome::Done;
+            ++i; // past the delimiter
+        }
     }
 
-    std::vector<CsvTable::Span> spans(const QString &text) const
-    {
-        std::vector<CsvTable::Span> out;
-        out.reserve(m_starts.size());
-        for (size_t f = 0; f < m_starts.size(); ++f) {
-            const qsizetype start = m_starts[f];
-            const qsizetype end = f + 1 < m_starts.size() ? m_starts[f + 1] - 1 : text.size();
-            CsvTable::Span span{start, end - start, false};
-            if (span.length >= 2 && text[start] == kQuote && text[end - 1] == kQuote)
-                span = {start + 1, span.length - 2, true};
-            out.push_back(span);
-        }
-        return out;
-    }
+    std::vector<CsvTable::Span> takeSpans() { return std::move(m_spans); }
 
 private:
-    bool endsField(const QString &text, qsizetype at) const { return at >= text.size() || text[at] == m_delimiter; }
-
     QChar m_delimiter;
-    std::vector<qsizetype> m_starts{0};
-    bool m_inQuotes = false;
-    bool m_openedAtStart = false;
+    std::vector<CsvTable::Span> m_spans;
 };
 
 // The file's physical lines, without their CR LF or LF.
@@ -86,13 +130,29 @@ std::vector<QStringView> physicalLines(const QString &text)
     return lines;
 }
 
-CsvTable::Row splitRow(QString text, QChar delimiter)
+// One record from physical line `first` on; `last` is set to the last line it took.
+CsvTable::Row readRecord(const std::vector<QStringView> &lines, size_t first, size_t &last, QChar delimiter)
 {
-    FieldSplitter splitter(delimiter);
-    splitter.feed(text, 0);
     CsvTable::Row row;
-    row.fields = splitter.spans(text);
-    row.text = std::move(text);
+    row.text = lines[first].toString();
+    last = first;
+    StrictSplitter strict(delimiter);
+    StrictSplitter::Outcome outcome = strict.split(row.text);
+    QString joined = row.text;
+    while (outcome == StrictSplitter::Outcome::NeedsNextLine && last + 1 < lines.size()) {
+        joined += QLatin1String("\r\n");
+        joined += lines[++last];
+        outcome = strict.split(joined);
+    }
+    if (outcome == StrictSplitter::Outcome::Done) {
+        row.text = std::move(joined);
+        row.fields = strict.takeSpans();
+        return row;
+    }
+    // Not well-formed: the line alone, read leniently, so that a stray quote cannot swallow
+    // the lines after it.
+    last = first;
+    row.fields = LenientSplitter::split(row.text, delimiter);
     return row;
 }
 
@@ -109,7 +169,8 @@ void measure(CsvTable &table, const CsvTable::Row &row)
         qsizetype length = span.length;
         if (span.quoted)
             length -= QStringView(row.text).sliced(span.start, span.length).count(QLatin1String("\"\""));
-        column.width = std::max<int>(column.width, static_cast<int>(std::min<qsizetype>(length, CsvTable::MaxColumnWidth)));
+        column.width =
+            std::max<int>(column.width, static_cast<int>(std::min<qsizetype>(length, CsvTable::MaxColumnWidth)));
     }
 }
 
@@ -119,9 +180,7 @@ namespace CsvScan {
 
 QStringList fields(const QString &line, QChar delimiter)
 {
-    CsvTable table;
-    table.rows.push_back(splitRow(line, delimiter));
-    table.columns.resize(table.rows.front().fields.size());
+    const CsvTable table = scanText(line, delimiter);
     QStringList out;
     for (int c = 0; c < table.columnCount(); ++c)
         out << table.cell(0, c);
@@ -134,25 +193,7 @@ CsvTable scanText(const QString &text, QChar delimiter)
     table.delimiter = delimiter;
     const std::vector<QStringView> lines = physicalLines(text);
     for (size_t i = 0; i < lines.size(); ++i) {
-        QString record = lines[i].toString();
-        FieldSplitter splitter(delimiter);
-        size_t last = i;
-        bool open = splitter.feed(record, 0);
-        while (open && last + 1 < lines.size()) {
-            const qsizetype from = record.size() + 2;
-            record += QLatin1String("\r\n");
-            record += lines[++last];
-            open = splitter.feed(record, from);
-        }
-        CsvTable::Row row;
-        if (open) {
-            // A quote that never closes would swallow the rest of the file: the line stands alone.
-            row = splitRow(lines[i].toString(), delimiter);
-        } else {
-            row.fields = splitter.spans(record);
-            row.text = std::move(record);
-            i = last;
-        }
+        CsvTable::Row row = readRecord(lines, i, i, delimiter);
         if (table.rows.empty())
             table.columns.resize(std::min<size_t>(row.fields.size(), CsvTable::MaxColumns));
         if (row.fields.size() > table.columns.size())
@@ -181,8 +222,9 @@ FileResult scanFile(const QString &path, QChar delimiter)
     const QFileInfo info(path);
     QFile file(path);
     if (!info.isFile()) {
-        result.message = QStringLiteral("I/O error while reading %1:\r\n%2").arg(path,
-            info.exists() ? QStringLiteral("Not a regular file") : QStringLiteral("No such file or directory"));
+        result.message = QStringLiteral("I/O error while reading %1:\r\n%2")
+                             .arg(path, info.exists() ? QStringLiteral("Not a regular file")
+                                                      : QStringLiteral("No such file or directory"));
         return result;
     }
     if (!file.open(QIODevice::ReadOnly)) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <vector>
 
 // A scanned delimited file: one row per line (a quoted field may span lines), as many columns

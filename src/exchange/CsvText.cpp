@@ -3,7 +3,6 @@
 #include "support/AnsiText.h"
 
 #include <QStringDecoder>
-
 #include <algorithm>
 
 namespace {
@@ -15,9 +14,10 @@ struct Nearest
     const char *to;
 };
 constexpr Nearest kNearest[] = {
-    {u'ł', "l"},  {u'Ł', "L"},  {u'đ', "d"},  {u'Đ', "D"},  {u'ħ', "h"},  {u'Ħ', "H"},  {u'ı', "i"},
-    {u'ŀ', "l"},  {u'Ŀ', "L"},  {u'ŧ', "t"},  {u'Ŧ', "T"},  {u'ĸ', "k"},  {u'\u2010', "-"}, {u'\u2011', "-"},
-    {u'\u2012', "-"}, {u'\u2212', "-"}, {u'\u2032', "'"}, {u'\u2033', "\""}, {u'\u00A0', " "},
+    {u'ł', "l"},      {u'Ł', "L"},      {u'đ', "d"},       {u'Đ', "D"},      {u'ħ', "h"},
+    {u'Ħ', "H"},      {u'ı', "i"},      {u'ŀ', "l"},       {u'Ŀ', "L"},      {u'ŧ', "t"},
+    {u'Ŧ', "T"},      {u'ĸ', "k"},      {u'\u2010', "-"},  {u'\u2011', "-"}, {u'\u2012', "-"},
+    {u'\u2212', "-"}, {u'\u2032', "'"}, {u'\u2033', "\""}, {u'\u00A0', " "},
 };
 
 bool storable(QChar c)

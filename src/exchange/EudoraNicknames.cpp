@@ -72,7 +72,7 @@ QByteArray personalLines(const TPhoneBookEntry &e)
 
     QByteArray items = noteItem("fax", bytes(e, FieldId::Fax)) + noteItem("phone", bytes(e, FieldId::Phone1)) +
                        noteItem("address", address(e, {FieldId::Street1, FieldId::Street2, FieldId::Town,
-                                                        FieldId::Province, FieldId::PostalCode, FieldId::Country}));
+                                                       FieldId::Province, FieldId::PostalCode, FieldId::Country}));
     if (!bytes(e, FieldId::FirstName).isEmpty() || !bytes(e, FieldId::LastName).isEmpty())
         items += noteItem("name", EntryTexts::displayName(e));
     QByteArray comment = bytes(e, FieldId::Comment).toByteArray();
@@ -83,7 +83,8 @@ QByteArray personalLines(const TPhoneBookEntry &e)
 QByteArray businessLines(const TPhoneBookEntry &e)
 {
     using EntryFields::bytes;
-    const QByteArray nick = nickname(EntryTexts::join({EntryTexts::displayName(e), " (", bytes(e, FieldId::CieName), ")"}));
+    const QByteArray nick =
+        nickname(EntryTexts::join({EntryTexts::displayName(e), " (", bytes(e, FieldId::CieName), ")"}));
     const QByteArray items =
         noteItem("fax", bytes(e, FieldId::CieFax)) + noteItem("phone", bytes(e, FieldId::CiePhone)) +
         noteItem("address", address(e, {FieldId::CieStreet1, FieldId::CieStreet2, FieldId::CieTown,
@@ -115,8 +116,8 @@ QString directory(QString &location)
 
 QString nicknameFilePath(const QString &eudoraDirectory, const QString &folderName)
 {
-    return QDir(eudoraDirectory).filePath(QStringLiteral("Nickname/") + FavoritesExport::cleanName(folderName) +
-                                          QStringLiteral(".txt"));
+    return QDir(eudoraDirectory)
+        .filePath(QStringLiteral("Nickname/") + FavoritesExport::cleanName(folderName) + QStringLiteral(".txt"));
 }
 
 ExportResult exportTo(const QString &eudoraDirectory, const QString &folderName, const EntryList &book)

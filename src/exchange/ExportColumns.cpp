@@ -4,7 +4,11 @@
 
 namespace {
 
-#define COLUMN(csv, text, sheet, field, width) ExportColumn{csv, text, sheet, FieldId::field, false, width}
+#define COLUMN(csv, text, sheet, field, width)                                                                         \
+    ExportColumn                                                                                                       \
+    {                                                                                                                  \
+        csv, text, sheet, FieldId::field, false, width                                                                 \
+    }
 #define SAME(header, field, width) COLUMN(header, header, header, field, width)
 
 const std::array<ExportColumn, 33> kColumns = {

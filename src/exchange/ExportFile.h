@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
-
 #include <functional>
 
 // How an export went: ok, or the message the user sees.

@@ -11,7 +11,6 @@
 
 #include <QDateTime>
 #include <QLocale>
-
 #include <array>
 #include <utility>
 
@@ -65,8 +64,7 @@ ExportResult run(const EntryList &book, const ExportRequest &r)
     case ExportFormat::Workbook:
         return WorkbookExport::writeFile(r.target, book);
     case ExportFormat::NetscapeAddressBook:
-        return ExportFile::write(r.target,
-                                 [&](QIODevice &out) { NetscapeAddressBook::write(out, book, r.userName); });
+        return ExportFile::write(r.target, [&](QIODevice &out) { NetscapeAddressBook::write(out, book, r.userName); });
     case ExportFormat::NetscapeBookmarks:
         return NetscapeBookmarks::exportTo(r.target, book, Ansi::fromQString(r.folderName), r.stamp);
     case ExportFormat::Favorites:

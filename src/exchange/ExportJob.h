@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <optional>
 
 class EntryList;
@@ -29,9 +28,9 @@ struct ExportRequest
     ExportFormat format = ExportFormat::Csv;
     // The file written, or the folder for Favorites (its parent) and Eudora (the client's directory).
     QString target;
-    QString folderName;              // the export folder setting
-    QByteArray userName;             // the address book's heading, stored text
-    NetscapeBookmarks::Stamp stamp;  // when the bookmark folder was made
+    QString folderName;             // the export folder setting
+    QByteArray userName;            // the address book's heading, stored text
+    NetscapeBookmarks::Stamp stamp; // when the bookmark folder was made
 };
 
 namespace ExportJob {

@@ -3,7 +3,6 @@
 #include "core/EntryFields.h"
 
 #include <QString>
-
 #include <optional>
 #include <span>
 

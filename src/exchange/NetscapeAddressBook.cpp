@@ -11,8 +11,7 @@ constexpr int kPersonalNicknameSource = 160;
 constexpr int kBusinessNicknameSource = 240;
 constexpr int kBusinessDisplayName = 250;
 
-QByteArray card(QByteArrayView address, QByteArrayView nickname, QByteArrayView displayName,
-                QByteArrayView description)
+QByteArray card(QByteArrayView address, QByteArrayView nickname, QByteArrayView displayName, QByteArrayView description)
 {
     using HtmlText::escape;
     return "<DT><A HREF=\"mailto:" + escape(address) + "\" NICKNAME=\"" + escape(nickname) + "\">" +
@@ -40,7 +39,8 @@ QByteArray businessCard(const TPhoneBookEntry &e)
     const QByteArray names =
         EntryTexts::join({bytes(e, FieldId::CieName), bytes(e, FieldId::FirstName), bytes(e, FieldId::LastName)});
     const QByteArray displayName =
-        EntryTexts::join({EntryTexts::displayName(e), " , Work: ", bytes(e, FieldId::CieName)}).left(kBusinessDisplayName);
+        EntryTexts::join({EntryTexts::displayName(e), " , Work: ", bytes(e, FieldId::CieName)})
+            .left(kBusinessDisplayName);
     QByteArray description;
     if (!bytes(e, FieldId::CieWebSite).isEmpty())
         description = "Company's web site is " + bytes(e, FieldId::CieWebSite).toByteArray();

@@ -35,8 +35,8 @@ QByteArray businessLink(const TPhoneBookEntry &e)
     QByteArray description = EntryTexts::establishment(e);
     if (!bytes(e, FieldId::CieEMail).isEmpty())
         description += " Their e-mail is " + bytes(e, FieldId::CieEMail).toByteArray();
-    const QByteArray name =
-        EntryTexts::join({EntryTexts::displayName(e), ", Work: ", bytes(e, FieldId::CieName)}).left(kBusinessDisplayName);
+    const QByteArray name = EntryTexts::join({EntryTexts::displayName(e), ", Work: ", bytes(e, FieldId::CieName)})
+                                .left(kBusinessDisplayName);
     return link(bytes(e, FieldId::CieWebSite), name, description);
 }
 

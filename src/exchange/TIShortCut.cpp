@@ -40,7 +40,7 @@ QString TIShortCut::inShellFolder(const QString &path) const
 {
     if (m_shellFolder == TShellFolder::sfNone || !m_folders)
         return path;
-    return QDir(m_folders(m_shellFolder)).filePath(QFileInfo(path).fileName());
+    return m_folders(m_shellFolder) + QLatin1Char('/') + QFileInfo(path).fileName();
 }
 
 void TIShortCut::setShellFolder(TShellFolder folder)

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <xlsxwriter.h>
 
 namespace {
@@ -16,8 +15,7 @@ namespace {
 class Sheet
 {
 public:
-    explicit Sheet(const QString &path, const QString &scratch)
-        : m_path(path.toUtf8()), m_scratch(scratch.toUtf8())
+    explicit Sheet(const QString &path, const QString &scratch) : m_path(path.toUtf8()), m_scratch(scratch.toUtf8())
     {
         lxw_workbook_options options{};
         options.constant_memory = LXW_TRUE;
@@ -73,7 +71,8 @@ ExportResult writeFile(const QString &path, const EntryList &book)
 {
     QTemporaryDir scratch;
     if (!scratch.isValid())
-        return ExportResult::failed(QStringLiteral("I/O error while writing %1:\r\n%2").arg(path, scratch.errorString()));
+        return ExportResult::failed(
+            QStringLiteral("I/O error while writing %1:\r\n%2").arg(path, scratch.errorString()));
     const QString made = scratch.filePath(QStringLiteral("book.xlsx"));
     {
         Sheet sheet(made, scratch.path());
