@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -215,4 +217,13 @@ TEST(BookPreferences, FileBesideTheBook)
     EXPECT_EQ(p.DefaultEntry.Town.text(), QStringLiteral("Montréal"));
     EXPECT_EQ(BookPreferencesFile::writeFile(dir.filePath(QStringLiteral("no/such.kxi")), p, Now).code,
               PrefsResult::Code::WriteError);
+
+    // A pipe in the file's place is neither waited on nor replaced (the alarm ends a hang).
+    ::alarm(30);
+    const QString pipe = dir.filePath(QStringLiteral("pipe.kxi"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_EQ(BookPreferencesFile::readFile(pipe, p).code, PrefsResult::Code::OpenError);
+    EXPECT_EQ(BookPreferencesFile::writeFile(pipe, p, Now).code, PrefsResult::Code::WriteError);
+    EXPECT_FALSE(QFileInfo(pipe).isFile());
+    ::alarm(0);
 }

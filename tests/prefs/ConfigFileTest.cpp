@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -259,4 +261,13 @@ TEST(ConfigFile, FileOnDisk)
     const PrefsResult failed = ConfigFile::writeFile(dir.filePath(QStringLiteral("missing/x.cfg")), before);
     EXPECT_EQ(failed.code, PrefsResult::Code::WriteError);
     EXPECT_FALSE(failed.message.isEmpty());
+
+    // A pipe in the file's place is neither waited on nor replaced (the alarm ends a hang).
+    ::alarm(30);
+    const QString pipe = dir.filePath(QStringLiteral("pipe.cfg"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_EQ(ConfigFile::readFile(pipe, s).code, PrefsResult::Code::OpenError);
+    EXPECT_EQ(ConfigFile::writeFile(pipe, before).code, PrefsResult::Code::WriteError);
+    EXPECT_FALSE(QFileInfo(pipe).isFile());
+    ::alarm(0);
 }
