@@ -4,6 +4,7 @@
 #include "app/BookSession.h"
 #include "cli/EntryJson.h"
 #include "cli/ExchangeCommands.h"
+#include "cli/FindCommand.h"
 #include "core/UserPrompts.h"
 #include "platform/ConfigLocation.h"
 #include "platform/SystemInfo.h"
@@ -25,7 +26,9 @@ namespace {
 
 const char *const kUsage = "usage: telvane-cli info    [--password PW] BOOK\n"
                            "       telvane-cli dump    [--sort N] [--password PW] BOOK\n"
-                           "       telvane-cli convert [--password PW] IN OUT\n";
+                           "       telvane-cli convert [--password PW] IN OUT\n"
+                           "       telvane-cli find    [--password PW] [--sort N] [--preset NAME | --in LIST]\n"
+                           "                           [--from P] TEXT BOOK\n";
 
 void printError(const QString &text)
 {
@@ -61,6 +64,7 @@ struct Options
     std::optional<QString> password;
     int sortType = 0;
     QStringList files;
+    FindCommand::Options find;
 };
 
 std::optional<Options> parse(const QStringList &args)
@@ -75,10 +79,17 @@ std::optional<Options> parse(const QStringList &args)
             options.password = args[++i];
         } else if (arg.startsWith(QLatin1String("--password="))) {
             options.password = arg.mid(11);
-        } else if (arg == QLatin1String("--sort") && i + 1 < args.size() && options.command == QLatin1String("dump")) {
+        } else if (arg == QLatin1String("--sort") && i + 1 < args.size() &&
+                   (options.command == QLatin1String("dump") || options.command == QLatin1String("find"))) {
             bool ok = false;
             options.sortType = args[++i].toInt(&ok);
             if (!ok || !SortKeys::isValid(options.sortType))
+                return std::nullopt;
+        } else if (const FindCommand::Take take = options.command == QLatin1String("find")
+                                                      ? FindCommand::takeOption(args, i, options.find)
+                                                      : FindCommand::Take::NotMine;
+                   take != FindCommand::Take::NotMine) {
+            if (take == FindCommand::Take::Bad)
                 return std::nullopt;
         } else if (arg.startsWith(QLatin1String("--"))) {
             return std::nullopt;
@@ -86,8 +97,9 @@ std::optional<Options> parse(const QStringList &args)
             options.files << arg;
         }
     }
-    const qsizetype wanted = options.command == QLatin1String("convert") ? 2 : 1;
-    const bool known = options.command == QLatin1String("info") || options.command == QLatin1String("dump") ||
+    const bool find = options.command == QLatin1String("find");
+    const qsizetype wanted = options.command == QLatin1String("convert") || find ? 2 : 1;
+    const bool known = options.command == QLatin1String("info") || options.command == QLatin1String("dump") || find ||
                        options.command == QLatin1String("convert");
     if (!known || options.files.size() != wanted)
         return std::nullopt;
@@ -143,7 +155,8 @@ int run(const QStringList &arguments)
     const ActivityLog generalLog(settings.record.GeneralLogFilename.text(), SystemInfo::userName());
     BookSession session(settings, {prompts, password, generalLog});
 
-    const QString &path = options->files.front();
+    const bool find = options->command == QLatin1String("find");
+    const QString &path = find ? options->files.back() : options->files.front(); // find TEXT BOOK
     const BookSession::OpenResult opened = session.open(path);
     if (opened == BookSession::OpenResult::Replaced)
         return 1; // the reader said why
@@ -174,6 +187,10 @@ int run(const QStringList &arguments)
         }
         printJson(QJsonDocument(entries));
         return 0;
+    }
+    if (find) {
+        session.book().sortBy(options->sortType != 0 ? options->sortType : SortKeys::LastName);
+        return FindCommand::run(session.book(), options->files.front(), options->find);
     }
     // convert: a book that could not be read whole would replace nothing but lose entries.
     if (session.isIncomplete()) {

@@ -251,4 +251,77 @@ TEST_F(CliTest, FileSizeLimitEndsTheSaveWithItsCause)
     EXPECT_TRUE(r.err.contains("(File too large)")) << r.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path("out.kxd")));
     EXPECT_FALSE(QFileInfo::exists(path(".out.kxd.tmp")));
+TEST_F(CliTest, FindPrintsEveryMatchInWalkOrder)
+{
+    EntryList list;
+    list.append(entryWith({{FieldId::LastName, "Young"}, {FieldId::Town, "Lyon"}}));
+    list.append(entryWith({{FieldId::LastName, "Adams"}, {FieldId::CieComment, "met in lyon"}}));
+    list.append(entryWith({{FieldId::LastName, "Lyons"}, {FieldId::FirstName, "Al"}, {FieldId::Town, "Lyon"}}));
+    list.append(entryWith({{FieldId::LastName, "Miller"}, {FieldId::Town, "Paris"}, {FieldId::CieTown, "Lyon"}}));
+    ASSERT_TRUE(saveBookFile(path("f.kxd"), list, Protection(), DateFormat::fromStoredText(u"/MM/DD/YYYY"), false).ok);
+    const QString book = path("f.kxd");
+
+    // (position, field, last name) of each match
+    using Matches = QList<std::tuple<int, QString, QString>>;
+    const struct
+    {
+        QStringList args;
+        Matches expected;
+    } cases[] = {
+        {{"LYON", book},
+         {{1, "CieComment", "Adams"}, {2, "LastName", "Lyons"}, {3, "CieTown", "Miller"}, {4, "Town", "Young"}}},
+        {{"--preset", "personal", "lyon", book}, {{2, "LastName", "Lyons"}, {4, "Town", "Young"}}},
+        {{"--in", "5,22", "lyon", book}, {{2, "Town", "Lyons"}, {3, "CieTown", "Miller"}, {4, "Town", "Young"}}},
+        {{"--in", "30", "lyon", book}, {{1, "CieComment", "Adams"}}},
+        {{"--from", "3", "lyon", book}, {{3, "CieTown", "Miller"}, {4, "Town", "Young"}}},
+        {{"--sort", "2", "--preset", "address", "lyon", book},
+         {{2, "Town", "Lyons"}, {3, "Town", "Young"}, {4, "CieTown", "Miller"}}},
+        {{"--preset", "none", "lyon", book}, {}},
+        {{"nowhere", book}, {}},
+        {{"", book}, {}},
+        {{"--from", "9", "lyon", book}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliRun r = run(QStringList{"find"} + c.args);
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        const QJsonDocument doc = QJsonDocument::fromJson(r.out);
+        ASSERT_TRUE(doc.isArray());
+        Matches actual;
+        for (const QJsonValue &v : doc.array()) {
+            const QJsonObject m = v.toObject();
+            EXPECT_EQ(m.keys(), (QStringList{"entry", "field", "position"}));
+            actual.append({m.value("position").toInt(), m.value("field").toString(),
+                           m.value("entry").toObject().value("LastName").toString()});
+        }
+        EXPECT_EQ(actual, c.expected);
+    }
+    // The entry object is the one dump prints.
+    const QJsonObject entry =
+        QJsonDocument::fromJson(run({"find", "adams", book}).out).array().at(0).toObject().value("entry").toObject();
+    EXPECT_EQ(entry, QJsonDocument::fromJson(run({"dump", book}).out).array().at(1).toObject());
+}
+
+TEST_F(CliTest, FindRefusesBadOptionsAndBooks)
+{
+    writeBook(path("b.kxd"), {"Adams"});
+    writeBook(path("p.kxd"), {"Secret"}, "pw");
+    for (const QStringList &args :
+         {QStringList{"find", path("b.kxd")}, QStringList{"find", "--preset", "custom", "x", path("b.kxd")},
+          QStringList{"find", "--preset", "name", "--in", "1", "x", path("b.kxd")},
+          QStringList{"find", "--in", "0", "x", path("b.kxd")}, QStringList{"find", "--in", "31", "x", path("b.kxd")},
+          QStringList{"find", "--in", "1,,2", "x", path("b.kxd")},
+          QStringList{"find", "--from", "0", "x", path("b.kxd")},
+          QStringList{"find", "--sort", "0", "x", path("b.kxd")}, QStringList{"find", "--from"}}) {
+        const CliRun r = run(args);
+        EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains("usage:"));
+    }
+    EXPECT_EQ(run({"find", "x", path("none.kxd")}).exitCode, 1);
+    const CliRun locked = run({"find", "secret", path("p.kxd")});
+    EXPECT_EQ(locked.exitCode, 1);
+    EXPECT_FALSE(locked.out.contains("Secret"));
+    const CliRun opened = run({"find", "--password", "pw", "secret", path("p.kxd")});
+    EXPECT_EQ(opened.exitCode, 0);
+    EXPECT_EQ(QJsonDocument::fromJson(opened.out).array().at(0).toObject().value("position").toInt(), 1);
 }
