@@ -251,6 +251,8 @@ TEST_F(CliTest, FileSizeLimitEndsTheSaveWithItsCause)
     EXPECT_TRUE(r.err.contains("(File too large)")) << r.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path("out.kxd")));
     EXPECT_FALSE(QFileInfo::exists(path(".out.kxd.tmp")));
+}
+
 TEST_F(CliTest, FindPrintsEveryMatchInWalkOrder)
 {
     EntryList list;
