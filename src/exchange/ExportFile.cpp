@@ -1,6 +1,6 @@
 #include "exchange/ExportFile.h"
 
-#include <QSaveFile>
+#include "support/AtomicFile.h"
 
 namespace {
 
@@ -15,10 +15,10 @@ namespace ExportFile {
 
 ExportResult write(const QString &path, const Writer &writer)
 {
-    QSaveFile file(path);
+    AtomicFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return ioError(path, file.errorString());
-    writer(file);
+    writer(file); // a failed write fails the commit, with its cause
     if (!file.commit())
         return ioError(path, file.errorString());
     return {};

@@ -5,12 +5,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -209,6 +211,12 @@ TEST_F(ExchangeCliTest, ExportRefusals)
     EXPECT_EQ(noBookmarks.exitCode, 1);
     EXPECT_TRUE(noBookmarks.err.contains(u"Export is aborted."_s));
     EXPECT_EQ(run({u"export"_s, u"--format"_s, u"csv"_s, book, path(u"no/such/folder.csv"_s)}).exitCode, 1);
+    // A pipe where the export would go is not replaced by a file.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(u"pipe.csv"_s)).constData(), 0600), 0);
+    const CliRun toPipe = run({u"export"_s, u"--format"_s, u"csv"_s, book, path(u"pipe.csv"_s)});
+    EXPECT_EQ(toPipe.exitCode, 1);
+    EXPECT_TRUE(toPipe.err.contains(u"is a named pipe, not a regular file"_s)) << toPipe.err.toStdString();
+    EXPECT_FALSE(QFileInfo(path(u"pipe.csv"_s)).isFile());
 }
 
 } // namespace
