@@ -13,9 +13,11 @@ ExportResult ioError(const QString &path, const QString &reason)
 
 namespace ExportFile {
 
-ExportResult write(const QString &path, const Writer &writer)
+ExportResult write(const QString &path, const Writer &writer, const QString &backupPath)
 {
     AtomicFile file(path);
+    if (!backupPath.isEmpty())
+        file.setBackupPath(backupPath);
     if (!file.open(QIODevice::WriteOnly))
         return ioError(path, file.errorString());
     writer(file); // a failed write fails the commit, with its cause
@@ -24,9 +26,10 @@ ExportResult write(const QString &path, const Writer &writer)
     return {};
 }
 
-ExportResult write(const QString &path, const QByteArray &bytes)
+ExportResult write(const QString &path, const QByteArray &bytes, const QString &backupPath)
 {
-    return write(path, [&bytes](QIODevice &out) { out.write(bytes); });
+    return write(
+        path, [&bytes](QIODevice &out) { out.write(bytes); }, backupPath);
 }
 
 } // namespace ExportFile

@@ -20,7 +20,8 @@ namespace ExportFile {
 
 using Writer = std::function<void(QIODevice &out)>;
 
-ExportResult write(const QString &path, const Writer &writer);
-ExportResult write(const QString &path, const QByteArray &bytes);
+// With a backup path, the file's previous content goes there once the new one is in place.
+ExportResult write(const QString &path, const Writer &writer, const QString &backupPath = {});
+ExportResult write(const QString &path, const QByteArray &bytes, const QString &backupPath = {});
 
 } // namespace ExportFile

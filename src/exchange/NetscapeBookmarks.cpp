@@ -115,11 +115,9 @@ ExportResult exportTo(const QString &path, const EntryList &book, QByteArrayView
         return ExportResult::failed(QStringLiteral("I/O error while reading %1:\r\n%2").arg(path, old.errorString()));
     old.close();
 
-    // The backup is complete before the bookmark file is replaced, and the bookmark file is
-    // replaced whole: whatever fails, the old bookmarks are still in one of the two.
-    if (ExportResult backup = ExportFile::write(backupPath(path), oldContent); !backup.ok)
-        return backup;
-    return ExportFile::write(path, insertFolder(oldContent, folder(book, folderName, stamp)));
+    // The bookmark file is replaced whole and its old content becomes the backup only then:
+    // whatever fails, the old bookmarks stay where they were.
+    return ExportFile::write(path, insertFolder(oldContent, folder(book, folderName, stamp)), backupPath(path));
 }
 
 } // namespace NetscapeBookmarks
