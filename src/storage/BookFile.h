@@ -50,9 +50,9 @@ struct SaveResult
 QString backupPathFor(const QString &path);
 QString saveFailedMessage(const QString &errorText);
 
-// Writes the book through a temporary file renamed over the target, so the previous file stays
-// whole when anything fails. With `createBackup`, an existing file's content ends up in the
-// ".bak" file beside it.
+// Writes the book through AtomicFile, so the previous file stays whole when anything fails and
+// only a regular file is ever replaced. With `createBackup`, an existing file's content ends up
+// in the ".bak" file beside it once the new book is in place.
 SaveResult save(const QString &path, const EntryList &list, const Protection &protection,
                 const DateFormat &writerFormat, bool createBackup,
                 const std::function<void(int percent)> &progress = {});

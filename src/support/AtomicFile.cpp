@@ -122,6 +122,11 @@ bool AtomicFile::open(OpenMode mode)
         return fail(target.error);
     m_target = target.path;
     m_targetExists = target.exists;
+    // Renaming over a file needs only the folder's permission; a file its owner made read-only
+    // (or one this user may not write) stays as it is, as a plain write would leave it.
+    if (m_targetExists &&
+        ((target.mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(nativeName(m_target).constData(), W_OK) != 0))
+        return fail(QStringLiteral("\"%1\": %2").arg(m_target, RegularFile::systemError(EACCES)));
     m_temp = scratchNameFor(m_target);
 
     m_backupTarget.clear();

@@ -123,6 +123,15 @@ TEST_F(AtomicFileTest, ReplacesARegularFileKeepingItsPermissions)
     EXPECT_EQ(entries(), QStringList{"b.kxd"});
 }
 
+TEST_F(AtomicFileTest, ReadOnlyFileIsNotReplaced)
+{
+    put(path("b.kxd"), "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(path("b.kxd")).constData(), 0444), 0);
+    EXPECT_EQ(save(path("b.kxd"), "new"), QStringLiteral("\"%1\": Permission denied").arg(path("b.kxd")));
+    EXPECT_EQ(contentOf(path("b.kxd")), QByteArray("old"));
+    EXPECT_EQ(entries(), QStringList{"b.kxd"});
+}
+
 TEST_F(AtomicFileTest, SavesThroughSymbolicLinksAndKeepsThem)
 {
     QDir(m_dir.path()).mkdir("real");
