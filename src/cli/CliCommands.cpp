@@ -5,6 +5,7 @@
 #include "cli/EntryJson.h"
 #include "cli/ExchangeCommands.h"
 #include "cli/FindCommand.h"
+#include "cli/PrintCommands.h"
 #include "core/UserPrompts.h"
 #include "platform/ConfigLocation.h"
 #include "platform/SystemInfo.h"
@@ -141,9 +142,11 @@ int run(const QStringList &arguments)
 {
     if (ExchangeCommands::handles(arguments))
         return ExchangeCommands::run(arguments);
+    if (PrintCommands::handles(arguments))
+        return PrintCommands::run(arguments);
     const std::optional<Options> options = parse(arguments);
     if (!options) {
-        QTextStream(stderr) << kUsage << ExchangeCommands::Usage;
+        QTextStream(stderr) << kUsage << ExchangeCommands::Usage << PrintCommands::Usage;
         return 2;
     }
     SystemLocale::applyShortDateFormat();

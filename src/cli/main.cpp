@@ -1,6 +1,6 @@
 #include "cli/CliCommands.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <csignal>
 
 int main(int argc, char **argv)
@@ -8,7 +8,14 @@ int main(int argc, char **argv)
     // A file-size limit must make a save fail with a message, not kill the program and the
     // unsaved edits with it.
     std::signal(SIGXFSZ, SIG_IGN);
-    QCoreApplication app(argc, argv);
+    // The application object takes options of its own (--style among them): keep ours first.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Printing needs fonts and painting but never a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("telvane-cli"));
-    return CliCommands::run(QCoreApplication::arguments());
+    return CliCommands::run(arguments);
 }
