@@ -5,7 +5,8 @@ cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           libxcb1-dev libxcb-ewmh-dev qt6-qpa-plugins fonts-dejavu-core xvfb xauth xdotool x11-utils
-          libgtest-dev libgmock-dev libbenchmark-dev libxlsxwriter-dev python3-openpyxl abook)
+          libgtest-dev libgmock-dev libbenchmark-dev libxlsxwriter-dev python3-openpyxl abook
+          poppler-utils fonts-liberation)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
