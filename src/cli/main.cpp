@@ -1,7 +1,9 @@
 #include "cli/CliCommands.h"
+#include "cli/PrintCommands.h"
 
 #include <QGuiApplication>
 #include <csignal>
+#include <memory>
 
 int main(int argc, char **argv)
 {
@@ -12,10 +14,15 @@ int main(int argc, char **argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    // Printing needs fonts and painting but never a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (PrintCommands::handles(arguments)) {
+        // Printing needs fonts and painting but never a screen.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("telvane-cli"));
     return CliCommands::run(arguments);
 }
