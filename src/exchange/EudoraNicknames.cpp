@@ -107,7 +107,9 @@ void write(QIODevice &out, const EntryList &book)
 
 QString directory(QString &location)
 {
-    if (location.isEmpty())
+    // A drive-letter path is the other platform's default, which names no folder here.
+    const bool driveLetter = location.size() >= 2 && location[1] == QLatin1Char(':') && location[0].isLetter();
+    if (location.isEmpty() || driveLetter)
         return QDir::home().filePath(QStringLiteral("Eudora")) + QLatin1Char('/');
     if (!location.endsWith(QLatin1Char('/')))
         location += QLatin1Char('/');

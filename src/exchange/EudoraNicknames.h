@@ -16,7 +16,8 @@ QByteArray personalLines(const TPhoneBookEntry &entry);
 QByteArray businessLines(const TPhoneBookEntry &entry);
 void write(QIODevice &out, const EntryList &book);
 
-// The client's directory: the setting, which gains a trailing separator, else ~/Eudora/.
+// The client's directory: the setting, which gains a trailing separator, else (also for a
+// drive-letter path) ~/Eudora/.
 QString directory(QString &location);
 // eudoraDirectory/Nickname/folderName.txt
 QString nicknameFilePath(const QString &eudoraDirectory, const QString &folderName);
