@@ -148,8 +148,11 @@ void TKXImportFromCSV::showTable()
     const QFontMetrics metrics(m_grid->font());
     m_grid->verticalHeader()->setDefaultSectionSize(metrics.height() + 4); // "AZ19" plus 4
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    QFont headerFont = m_grid->horizontalHeader()->font();
+    headerFont.setBold(true); // the selected column's heading is drawn bold
+    const QFontMetrics headerMetrics(headerFont);
     for (int c = 0; c < m_table.columnCount(); ++c) {
-        int width = metrics.horizontalAdvance(m_table.columnHeader(c + 1));
+        int width = headerMetrics.horizontalAdvance(m_table.columnHeader(c + 1)) + 10;
         for (int r = 0; r < std::min(m_table.lineCount(), 200); ++r) // enough lines to size by
             width = std::max(width, metrics.horizontalAdvance(m_table.cell(r, c)));
         m_grid->setColumnWidth(c, std::min(width + 10, 400));
