@@ -8,6 +8,8 @@
 #include "exchange/CsvScan.h"
 #include "exchange/ExportJob.h"
 #include "exchange/ImportDestinations.h"
+#include "exchange/VCardExport.h"
+#include "exchange/VCardImport.h"
 #include "platform/ConfigLocation.h"
 #include "platform/SystemInfo.h"
 #include "platform/SystemLocale.h"
@@ -188,11 +190,34 @@ int importCsv(const QStringList &args)
     return kDone;
 }
 
+// --- import-vcard ---------------------------------------------------------------------------
+
+int importVCard(const QStringList &args)
+{
+    if (args.size() != 4 || args[2].startsWith(QLatin1String("--")) || args[3].startsWith(QLatin1String("--")))
+        return usage();
+    const VCardImport::FileResult read = VCardImport::readFile(args[2]);
+    if (!read.ok) {
+        printError(read.message);
+        return kFailed;
+    }
+    Context context(std::nullopt);
+    const VCardImport::Summary summary = VCardImport::finish(context.session, read.read);
+    const BookFile::SaveResult saved = context.session.saveTo(args[3]);
+    if (!saved.ok) {
+        printError(saved.message);
+        return kFailed;
+    }
+    printError(summary.text());
+    return kDone;
+}
+
 // --- export ----------------------------------------------------------------------------------
 
 struct ExportOptions
 {
     ExportFormat format = ExportFormat::Csv;
+    std::optional<VCardExport::Version> vcard;
     int sortType = SortKeys::LastName;
     std::optional<QString> password;
     std::optional<QString> folderName;
@@ -209,10 +234,14 @@ std::optional<ExportOptions> parseExport(const QStringList &args)
         const QString &arg = args[i];
         const bool hasValue = i + 1 < args.size();
         if (arg == QLatin1String("--format") && hasValue) {
-            const std::optional<ExportFormat> format = ExportJob::formatByName(args[++i]);
-            if (!format)
+            const QString name = args[++i];
+            const std::optional<ExportFormat> format = ExportJob::formatByName(name);
+            if (name == QLatin1String("vcard3") || name == QLatin1String("vcard4"))
+                options.vcard = name == QLatin1String("vcard3") ? VCardExport::Version::V3 : VCardExport::Version::V4;
+            else if (!format)
                 return std::nullopt;
-            options.format = *format;
+            else
+                options.format = *format;
             formatGiven = true;
         } else if (arg == QLatin1String("--sort") && hasValue) {
             bool ok = false;
@@ -253,6 +282,13 @@ int exportBook(const QStringList &args)
         return kFailed;
     }
     session.book().sortBy(options->sortType);
+    if (options->vcard) {
+        const ExportResult written =
+            VCardExport::exportTo(options->out, session.book(), *options->vcard, session.bookPreferences());
+        if (!written.ok)
+            printError(written.message);
+        return written.ok ? kDone : kFailed;
+    }
 
     ExportRequest request;
     request.format = options->format;
@@ -275,17 +311,21 @@ namespace ExchangeCommands {
 const char *const Usage =
     "       telvane-cli import-csv [--delimiter C] [--header] (--map COL=DEST[,COL=DEST...] | --map auto) IN.csv "
     "OUT.kxd\n"
+    "       telvane-cli import-vcard IN.vcf OUT.kxd\n"
     "       telvane-cli export --format F [--sort N] [--password PW] [--folder-name NAME] BOOK OUT\n"
-    "         F: csv, csv-headers, text, text-headers, xlsx, netscape, bookmarks, favorites, eudora\n";
+    "         F: csv, csv-headers, text, text-headers, xlsx, netscape, bookmarks, favorites, eudora, vcard3, vcard4\n";
 
 bool handles(const QStringList &arguments)
 {
     return arguments.size() >= 2 &&
-           (arguments[1] == QLatin1String("import-csv") || arguments[1] == QLatin1String("export"));
+           (arguments[1] == QLatin1String("import-csv") || arguments[1] == QLatin1String("import-vcard") ||
+            arguments[1] == QLatin1String("export"));
 }
 
 int run(const QStringList &arguments)
 {
+    if (arguments[1] == QLatin1String("import-vcard"))
+        return importVCard(arguments);
     return arguments[1] == QLatin1String("import-csv") ? importCsv(arguments) : exportBook(arguments);
 }
 
