@@ -1,3 +1,4 @@
+#include "app/ui/ApplicationSetup.h"
 #include "app/ui/TAboutBox.h"
 #include "app/ui/TKXSplash.h"
 #include "app/ui/ToolbarIcons.h"
@@ -46,6 +47,17 @@ void closeModalAfter(int ms, bool &closedByGuard)
 }
 
 } // namespace
+
+TEST(LookTest, SetUpLeavesNoDisplayNameForQtToAppendToCaptions)
+{
+    setUpApplication();
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Telvane 97"));
+    // Unset, the display name falls back to the application name; once set, the desktop
+    // platforms append it to every window title (" - Telvane PRO 97").
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
+}
 
 TEST(LookTest, AppIconHasEveryShippedSize)
 {

@@ -1,6 +1,7 @@
 #include "app/ui/EditorPageBuilder.h"
 
 #include "app/ui/EditorPageMemo.h"
+#include "app/ui/ElidedLabel.h"
 #include "support/ui/TDateEditBox.h"
 
 #include <QCheckBox>
@@ -192,10 +193,9 @@ QLabel *EditorPageBuilder::derivedRow(Rows &rows, const QString &captionText, co
 {
     const int row = rows.next++;
     rows.grid->addWidget(caption(captionText, name + QStringLiteral("Caption")), row, kCaptionColumn);
-    auto *value = new QLabel;
+    // Elided, so that a long name never widens the page.
+    auto *value = new ElidedLabel;
     value->setObjectName(name);
-    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    value->setTextFormat(Qt::PlainText);
     m_controls.derivedTexts << value;
     rows.grid->addWidget(value, row, kEditColumn);
     return value;

@@ -23,6 +23,14 @@ EditorPageMemo::EditorPageMemo(QWidget *parent) : QPlainTextEdit(parent)
     setTabChangesFocus(true);
 }
 
+bool EditorPageMemo::movesInText(const QKeyEvent *event)
+{
+    const QKeyCombination pressed = event->keyCombination();
+    return pressed == QKeyCombination(Qt::ControlModifier, Qt::Key_Home) ||
+           pressed == QKeyCombination(Qt::ControlModifier, Qt::Key_End) || pressed == QKeyCombination(Qt::Key_PageUp) ||
+           pressed == QKeyCombination(Qt::Key_PageDown);
+}
+
 QString EditorPageMemo::toStored(const QString &shown)
 {
     QString stored = shown;

@@ -17,6 +17,10 @@ public:
     QString storedText() const;
     void setStoredText(const QString &text);
 
+    // Ctrl+Home, Ctrl+End, Page Up and Page Down move in the text here, although the window
+    // uses them for its commands everywhere else.
+    static bool movesInText(const QKeyEvent *event);
+
     static QString toStored(const QString &shown);
     static QString toShown(const QString &stored);
 

@@ -107,12 +107,34 @@ void EntryEditor::setBookOpen(bool open)
         widget->setVisible(open);
         widget->setEnabled(open);
     }
-    for (QGroupBox *box : m_controls.personalGroups) {
+    // Without a book no page shows or takes anything: a closed (perhaps protected) book's
+    // entry must not stay on screen.
+    for (QGroupBox *box : m_controls.groups) {
         box->setVisible(open);
         box->setEnabled(open);
     }
-    if (!open)
+    if (!open) {
         clearLetterTabs();
+        clearControls();
+    }
+}
+
+void EntryEditor::clearControls()
+{
+    m_ready = false;
+    for (FieldId id : EntryFields::editorOrder()) {
+        const EditorPageBuilder::FieldControls &c = m_controls[id];
+        if (c.line)
+            c.line->clear();
+        else
+            c.memo->clear();
+    }
+    m_controls.sex[0]->setChecked(true);
+    for (QCheckBox *box : m_controls.flags)
+        box->setChecked(false);
+    for (QLabel *text : m_controls.derivedTexts)
+        text->clear();
+    m_ready = true;
 }
 
 // --- display -------------------------------------------------------------------------------
@@ -363,6 +385,28 @@ void EntryEditor::applyFonts(const QFont &label, const QFont &editBox, const QFo
         button->setFont(editBox);
     for (QCheckBox *box : m_controls.flags)
         box->setFont(editBox);
+}
+
+void EntryEditor::applyColours(const QColor &label, const QColor &editBox, const QColor &header)
+{
+    auto recolour = [](QWidget *widget, QPalette::ColorRole role, const QColor &color) {
+        QPalette palette = widget->palette();
+        palette.setColor(role, color);
+        widget->setPalette(palette);
+    };
+    // Group boxes first: their palette would otherwise reach the controls inside them.
+    for (QGroupBox *box : m_controls.groups)
+        recolour(box, QPalette::WindowText, header);
+    for (QLabel *caption : m_controls.captions)
+        recolour(caption, QPalette::WindowText, label);
+    for (FieldId id : EntryFields::editorOrder())
+        recolour(m_controls[id].editor(), QPalette::Text, editBox);
+    for (QLabel *text : m_controls.derivedTexts)
+        recolour(text, QPalette::WindowText, editBox);
+    for (QRadioButton *button : m_controls.sex)
+        recolour(button, QPalette::WindowText, editBox);
+    for (QCheckBox *box : m_controls.flags)
+        recolour(box, QPalette::WindowText, editBox);
 }
 
 void EntryEditor::setPagesContextMenu(QMenu *menu)

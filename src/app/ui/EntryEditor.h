@@ -1,13 +1,14 @@
 #pragma once
 
-#include "app/ui/EditorPageBuilder.h"
 #include "app/LetterTabModel.h"
+#include "app/ui/EditorPageBuilder.h"
 
 #include <QPointer>
 #include <QWidget>
 
 class EntryList;
 class LetterTabs;
+class QColor;
 class QFont;
 class QMenu;
 class QStackedWidget;
@@ -45,6 +46,9 @@ public:
     void focusFirstField();
     void setFlagCaptions(const TBookPreferences &preferences);
     void applyFonts(const QFont &label, const QFont &editBox, const QFont &header);
+    // Field captions take the label colour; edit boxes, derived texts, sex and flags the edit
+    // box colour; group captions the header colour.
+    void applyColours(const QColor &label, const QColor &editBox, const QColor &header);
     void setPagesContextMenu(QMenu *menu);
     void setBirthdayHint(const QString &hint);
     bool editorReady() const { return m_ready; }
@@ -67,6 +71,8 @@ private:
     bool applyFlags(TPhoneBookEntry &entry);
     void noteModifiedLetter(const TPhoneBookEntry &entry);
     void fillControls(const TPhoneBookEntry &entry);
+    // The state with no book: every control empty, "Male" checked, no flag.
+    void clearControls();
     void fillDerived(const TPhoneBookEntry &entry);
     void showLetterTabs();
     void letterTabChosen(int tab);

@@ -1,4 +1,5 @@
 // Start-up, shutdown, the timers and the window's reactions to the desktop.
+#include "app/ui/EditorPageMemo.h"
 #include "app/ui/EntryEditor.h"
 #include "app/ui/FileCommands.h"
 #include "app/LogMessages.h"
@@ -25,9 +26,11 @@
 
 QPoint TMainWindow::startPosition(const ProgramSettings &settings, QSize size, QRect screen)
 {
+    // Saved positions are the frame's corner in screen coordinates, as recorded at exit; the
+    // clamping works in the screen's own coordinates.
     QPoint at;
     if (settings.record.WinSavePos)
-        at = QPoint(settings.record.WinLeft, settings.record.WinTop);
+        at = QPoint(settings.record.WinLeft, settings.record.WinTop) - screen.topLeft();
     else
         at = QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
     if (at.x() <= 1)
@@ -114,8 +117,8 @@ void TMainWindow::closeEvent(QCloseEvent *event)
     m_editor->setBook(nullptr, nullptr);
     m_session->close();
     const TProgramSettings &r = m_settings.record;
-    if (std::unique_ptr<WindowDirectory> windows = WindowDirectory::forDesktop())
-        closeOrMinimiseDialer(*windows, r.PhoneDialerName.text(), r.CloseDialer != 0, r.HidePhDialer != 0);
+    closeOrMinimiseDialer(WindowDirectory::instance(), r.PhoneDialerName.text(), r.CloseDialer != 0,
+                          r.HidePhDialer != 0);
     event->accept();
     m_tray->setActive(false);
     Q_EMIT closed();
@@ -160,6 +163,10 @@ bool TMainWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Insert &&
         watched == QApplication::focusWidget()) {
         m_insertMode = !m_insertMode;
+    } else if (event->type() == QEvent::ShortcutOverride && qobject_cast<EditorPageMemo *>(watched) &&
+               EditorPageMemo::movesInText(static_cast<QKeyEvent *>(event))) {
+        event->accept(); // the comment box takes the key before any command does
+        return true;
     } else if (event->type() == QEvent::ShortcutOverride && isWindowShortcut(static_cast<QKeyEvent *>(event))) {
         // The window's commands (Ctrl+A, Ctrl+D, Ctrl+U, Ctrl+Home, ...) win over the edit
         // boxes' own uses of those keys, as menu keys always have in this program.

@@ -197,26 +197,8 @@ void TMainWindow::applyFonts()
     m_editor->applyFonts(toQFont(m_settings.labelFont), toQFont(m_settings.editBoxFont),
                          toQFont(m_settings.headerFont));
     // The fonts carry colours too: field labels, the text of the edit boxes, group captions.
-    auto recolour = [](QWidget *widget, QPalette::ColorRole role, const QColor &color) {
-        QPalette palette = widget->palette();
-        palette.setColor(role, color);
-        widget->setPalette(palette);
-    };
-    const QColor labelColor = toQColor(m_settings.labelFont);
-    const QColor editColor = toQColor(m_settings.editBoxFont);
-    const QColor headerColor = toQColor(m_settings.headerFont);
-    for (QWidget *w : m_editor->findChildren<QWidget *>()) {
-        const QString name = w->objectName();
-        const bool derived = name == QLatin1String("lblKXSupName") || name.startsWith(QLatin1String("lblKXBus"));
-        if (name.startsWith(QLatin1String("ebxKX")))
-            recolour(w, QPalette::Text, editColor);
-        else if (derived || name.startsWith(QLatin1String("cbKX")) || name.startsWith(QLatin1String("rbKX")))
-            recolour(w, QPalette::WindowText, editColor);
-        else if (name.startsWith(QLatin1String("lblKX")))
-            recolour(w, QPalette::WindowText, labelColor);
-        else if (qobject_cast<QGroupBox *>(w))
-            recolour(w, QPalette::WindowText, headerColor);
-    }
+    m_editor->applyColours(toQColor(m_settings.labelFont), toQColor(m_settings.editBoxFont),
+                           toQColor(m_settings.headerFont));
 }
 
 void TMainWindow::rebuildReopenMenu()

@@ -1,6 +1,6 @@
 // The desktop program.
+#include "app/ui/ApplicationSetup.h"
 #include "app/ui/TMainWindow.h"
-#include "app/ui/ToolbarIcons.h"
 #include "platform/ConfigLocation.h"
 #include "platform/SystemLocale.h"
 #include "platform/ui/Dialogs.h"
@@ -19,14 +19,7 @@ int main(int argc, char **argv)
     // unsaved edits with it.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Telvane 97"));
-    QApplication::setApplicationDisplayName(Dialogs::ApplicationTitle);
-    QApplication::setOrganizationName(QStringLiteral("Quenz Software"));
-    QApplication::setWindowIcon(appIcon());
-    QGuiApplication::setDesktopFileName(QStringLiteral("telvane"));
-    // Dialogs and message boxes may close while the window waits in the notification area;
-    // the program ends when its main window closes, not when the last visible window does.
-    QApplication::setQuitOnLastWindowClosed(false);
+    setUpApplication();
 
     SystemLocale::applyShortDateFormat();
 

@@ -7,14 +7,43 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QValidator>
 
-TDateEditBox::TDateEditBox(QWidget *parent) : QLineEdit(parent), m_format(DateText::userFormat()) {}
+namespace {
+
+// Refuses any edit that would bring in a character the box does not take (a drop, a paste
+// through QLineEdit itself). Texts set by the program, such as a stored birthday of an old
+// file, are shown as they are.
+class DateCharacters : public QValidator
+{
+public:
+    DateCharacters(QChar separator, QObject *parent) : QValidator(parent), m_separator(separator) {}
+
+    State validate(QString &input, int &) const override
+    {
+        for (const QChar c : input) {
+            if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && c != m_separator)
+                return Invalid;
+        }
+        return Acceptable;
+    }
+
+private:
+    QChar m_separator;
+};
+
+} // namespace
+
+TDateEditBox::TDateEditBox(QWidget *parent) : QLineEdit(parent), m_format(DateText::userFormat())
+{
+    setValidator(new DateCharacters(m_format.separator, this));
+}
 
 QString TDateEditBox::invalidDateMessage() const
 {
     return QStringLiteral("Invalid date. Enter date of format \"") + m_format.pattern +
            QStringLiteral("\" or empty cell") + QStringLiteral("\r\n\r\n") +
-           QStringLiteral("Check \"Control Panel,Regional settings,Date\" to change this format...");
+           QStringLiteral("Check the desktop's regional settings to change this format...");
 }
 
 bool TDateEditBox::check()
@@ -48,7 +77,11 @@ bool TDateEditBox::isTypedText(const QKeyEvent *event) const
     const QString typed = event->text();
     if (typed.size() != 1)
         return false;
-    const QChar c = typed.at(0);
+    return isDateCharacter(typed.at(0));
+}
+
+bool TDateEditBox::isDateCharacter(QChar c) const
+{
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == m_format.separator;
 }
 
@@ -68,11 +101,13 @@ bool TDateEditBox::isEditingKey(const QKeyEvent *event)
     }
 }
 
-void TDateEditBox::pasteFiltered()
+void TDateEditBox::paste()
 {
+    if (isReadOnly())
+        return;
     QString kept;
     for (const QChar c : QGuiApplication::clipboard()->text()) {
-        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == m_format.separator)
+        if (isDateCharacter(c))
             kept += c;
     }
     if (!kept.isEmpty())
@@ -91,8 +126,7 @@ void TDateEditBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (event->matches(QKeySequence::Paste)) {
-        if (!isReadOnly())
-            pasteFiltered();
+        paste();
         event->accept();
         return;
     }

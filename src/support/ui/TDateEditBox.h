@@ -62,6 +62,11 @@ public:
     // Shows the calendar on the box's date (today when it has none) and takes the chosen date.
     void openCalendar();
 
+public Q_SLOTS:
+    // Pastes the clipboard's digits and separators only, whichever way the paste is asked
+    // for (keys, a pop-up menu's Paste by name). Stands in for QLineEdit::paste.
+    void paste();
+
 Q_SIGNALS:
     // The calendar set a new date.
     void dateChanged();
@@ -73,8 +78,8 @@ protected:
 
 private:
     bool isTypedText(const QKeyEvent *event) const;
+    bool isDateCharacter(QChar c) const;
     static bool isEditingKey(const QKeyEvent *event);
-    void pasteFiltered();
 
     DateFormat m_format;
     QDate m_date;
