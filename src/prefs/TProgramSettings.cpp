@@ -3,6 +3,7 @@
 #include "core/SortKeys.h"
 #include "prefs/DefaultFonts.h"
 
+#include <QDir>
 #include <cstring>
 
 TProgramSettings TProgramSettings::defaults()
@@ -18,15 +19,16 @@ TProgramSettings TProgramSettings::defaults()
     s.PagerDelay = 6;
     s.PagerPhone.setBytes("YOUR-PHONE#");
     s.DialPrefix.setBytes("0,");
-    s.WriteADocApp.setBytes("WordPad.Exe");
+    // Empty: a new document opens through the desktop's handler, as mail and web do.
     s.ShowSplash = 1;
     s.LabelColor = 0x00000000;
     s.EditBoxColor = 0x00FF0000;
     s.DefView = 1;
-    s.PhoneDialerName.setBytes("Phone Dialer");
-    s.NetscapeAdrBook.setBytes("C:\\Netscape\\address.htm");
-    s.NetscapeBookMark.setBytes("C:\\Netscape\\bookmark.htm");
-    s.EudoraLocation.setBytes("C:\\Eudora\\");
+    // No dialer window is named until the user names one; exports go to the user's home.
+    const QString home = QDir::homePath() + QLatin1Char('/');
+    s.NetscapeAdrBook.setText(home + QStringLiteral("address.htm"));
+    s.NetscapeBookMark.setText(home + QStringLiteral("bookmark.htm"));
+    s.EudoraLocation.setText(home);
     s.ExportFolderName.setBytes("My addresses (DO97)");
     s.ShowDialPrefixes = 1;
     s.BDayReminder = 1;

@@ -2,6 +2,7 @@
 
 #include "RawRecord.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 #include <variant>
 
@@ -20,27 +21,24 @@ TEST(ProgramSettings, DefaultsSitAtTheirOffsets)
         Value expected;
     } cases[] = {
         {0, "2.85"},
-        {11, ""},                            // DefFileOpen
-        {267 + 9 * 256, ""},                 // QuickOpen[10]
-        {2827, 255},                         // DefPrintStyle: last used
-        {2828, 1},                           // LastPrintStyle
-        {2829, 255},                         // DefSortType: last used
-        {2830, 1},                           // LastSortType
-        {2831, 14},                          // DefZoomType: fit whole page
-        {2848, 0},                           // WinSavePos
-        {2856, "YOUR-PHONE#"},               // PagerPhone
-        {2907, 0},                           // DialPrefixActive
-        {2908, "0,"},                        // DialPrefix
-        {2960, "WordPad.Exe"},               // WriteADocApp
-        {3216, 1},                           // ShowSplash
-        {3219, 0},                           // NoConvAccent
-        {3228, 1},                           // DefView
-        {3229, 0},                           // SearchIn[0]
-        {3268, 0},                           // SearchFromBeg
-        {3270, "Phone Dialer"},              // PhoneDialerName
-        {3322, "C:\\Netscape\\address.htm"}, // NetscapeAdrBook
-        {3578, "C:\\Netscape\\bookmark.htm"},
-        {3834, "C:\\Eudora\\"},
+        {11, ""},                      // DefFileOpen
+        {267 + 9 * 256, ""},           // QuickOpen[10]
+        {2827, 255},                   // DefPrintStyle: last used
+        {2828, 1},                     // LastPrintStyle
+        {2829, 255},                   // DefSortType: last used
+        {2830, 1},                     // LastSortType
+        {2831, 14},                    // DefZoomType: fit whole page
+        {2848, 0},                     // WinSavePos
+        {2856, "YOUR-PHONE#"},         // PagerPhone
+        {2907, 0},                     // DialPrefixActive
+        {2908, "0,"},                  // DialPrefix
+        {2960, ""},                    // WriteADocApp: the desktop's handler
+        {3216, 1},                     // ShowSplash
+        {3219, 0},                     // NoConvAccent
+        {3228, 1},                     // DefView
+        {3229, 0},                     // SearchIn[0]
+        {3268, 0},                     // SearchFromBeg
+        {3270, ""},                    // PhoneDialerName: no dialer named
         {4090, "My addresses (DO97)"}, // ExportFolderName
         {4191, 0},                     // DontPrintBorders
         {4192, 1},                     // ShowDialPrefixes
@@ -65,6 +63,12 @@ TEST(ProgramSettings, DefaultsSitAtTheirOffsets)
     EXPECT_EQ(Raw::int32(r, 3220), 0u);          // LabelColor
     EXPECT_EQ(Raw::int32(r, 3224), 0x00FF0000u); // EditBoxColor
     EXPECT_EQ(Raw::int32(r, 4604), 1u);          // BDayDaysBefore
+
+    // Export defaults lie in the user's home.
+    const QByteArray home = QDir::homePath().toLocal8Bit() + '/';
+    EXPECT_EQ(Raw::string(r, 3322), home + "address.htm"); // NetscapeAdrBook
+    EXPECT_EQ(Raw::string(r, 3578), home + "bookmark.htm");
+    EXPECT_EQ(Raw::string(r, 3834), home); // EudoraLocation, ending in the separator
 }
 
 TEST(ProgramSettings, DefaultFontsTakeTheStoredColours)

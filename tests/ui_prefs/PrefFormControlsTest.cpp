@@ -1,7 +1,7 @@
 // The Preferences dialog's behaviour: enabling rules, Apply, Browse and Clear, fonts.
 #include "PrefTestHelpers.h"
-#include "prefs/ui/FontConversion.h"
 #include "prefs/ProgramSettings.h"
+#include "prefs/ui/FontConversion.h"
 #include "prefs/ui/TPrefForm.h"
 
 #include <QAbstractButton>
@@ -83,6 +83,7 @@ TEST_F(PrefFormFixture, ApplyWaitsForAChangeButNotForTheBirthdayBoxes)
     EXPECT_FALSE(form.applyEnabled());
     button("rbSort3")->setChecked(true);
     EXPECT_TRUE(form.applyEnabled());
+    settings.record.WriteADocApp.setText(QStringLiteral("/usr/bin/abiword"));
     form.loadFromSettings();
     button("btnClearWriteADocApp")->click();
     EXPECT_TRUE(form.applyEnabled());

@@ -12,9 +12,8 @@ using namespace WidgetTest;
 
 namespace {
 
-const QString InvalidMmDdYyyy =
-    QStringLiteral("Invalid date. Enter date of format \"MM/DD/YYYY\" or empty cell\r\n\r\n"
-                   "Check \"Control Panel,Regional settings,Date\" to change this format...");
+const QString InvalidMmDdYyyy = QStringLiteral("Invalid date. Enter date of format \"MM/DD/YYYY\" or empty cell\r\n\r\n"
+                                               "Check the desktop's regional settings to change this format...");
 
 // A window with the date box and a second box to move the focus to.
 class DateEditBoxTest : public ::testing::Test

@@ -41,4 +41,37 @@ TEST(DialerAtShutdown, FirstWindowWithTheNameIsClosedOrMinimised)
     }
 }
 
+TEST(DialerAfterOptions, FirstWindowWithTheNameIsMinimisedOrRestored)
+{
+    const QList<WindowDirectory::Window> desktop = {
+        {21, QStringLiteral("Dialer 2")},
+        {22, QStringLiteral("DIALER")},
+        {23, QStringLiteral("dialer")},
+        {24, QString()},
+    };
+    const struct
+    {
+        const char *what;
+        QString name;
+        bool hide;
+        QList<WindowDirectory::WindowId> minimised;
+        QList<WindowDirectory::WindowId> restored;
+    } cases[] = {
+        {"hide", QStringLiteral("Dialer"), true, {22}, {}},
+        {"restore", QStringLiteral("dialer"), false, {}, {22}},
+        {"whole title only", QStringLiteral("Dial"), false, {}, {}},
+        {"an empty name matches no untitled window", QString(), false, {}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowDirectoryFake windows;
+        windows.windows = desktop;
+        const bool asked = minimiseOrRestoreDialer(windows, c.name, c.hide);
+        EXPECT_EQ(windows.minimised, c.minimised);
+        EXPECT_EQ(windows.restored, c.restored);
+        EXPECT_TRUE(windows.closed.isEmpty());
+        EXPECT_EQ(asked, !c.minimised.isEmpty() || !c.restored.isEmpty());
+    }
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/ui/TAboutBox.h"
 #include "app/ui/TMainWindow.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/WindowDirectory.h"
 #include "prefs/ProgramSettings.h"
 #include "prefs/ui/TKXDPrefForm.h"
 #include "prefs/ui/TPrefForm.h"
@@ -91,6 +92,8 @@ void TMainWindow::ToolsOptions()
     if (form.exec() == QDialog::Accepted) {
         m_generalLog.add(LogMessages::ProgramOptionsChanged);
         form.storeToSettings();
+        minimiseOrRestoreDialer(WindowDirectory::instance(), m_settings.record.PhoneDialerName.text(),
+                                m_settings.record.HidePhDialer != 0);
         recordWindowRect();
         writeSettings();
     }

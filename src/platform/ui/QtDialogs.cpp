@@ -1,9 +1,12 @@
 #include "platform/ui/QtDialogs.h"
 
-#include <QColorDialog>
+#include "platform/ui/FontColorDialog.h"
+#include "platform/ui/LongMessageBox.h"
+
+#include <QApplication>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace {
 
@@ -61,6 +64,13 @@ void Dialogs::setInstance(Dialogs *dialogs)
 
 void QtDialogs::message(QWidget *parent, const QString &text, Kind kind, std::optional<QPoint> topLeft)
 {
+    const QScreen *screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen &&
+        LongMessageBox::isTooTall(plain(text), QApplication::font("QMessageBox"), screen->availableGeometry())) {
+        LongMessageBox box(ApplicationTitle, plain(text), kind == Kind::Error, parent);
+        box.exec();
+        return;
+    }
     QMessageBox box(kind == Kind::Error ? QMessageBox::Critical : QMessageBox::Information, ApplicationTitle,
                     plain(text), QMessageBox::Ok, parent);
     execAt(box, topLeft);
@@ -95,10 +105,9 @@ QString QtDialogs::saveFileName(QWidget *parent, const FileRequest &request)
 
 std::optional<Dialogs::FontChoice> QtDialogs::chooseFont(QWidget *parent, const FontChoice &initial)
 {
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial.font, parent);
-    if (!ok)
+    FontColorDialog dialog(parent);
+    dialog.setChoice(initial.font, initial.color);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    const QColor color = QColorDialog::getColor(initial.color, parent);
-    return FontChoice{font, color.isValid() ? color : initial.color};
+    return FontChoice{dialog.selectedFont(), dialog.selectedColor()};
 }

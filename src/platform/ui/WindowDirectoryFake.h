@@ -9,8 +9,10 @@ public:
     QList<Window> windows;
     QList<WindowId> closed;
     QList<WindowId> minimised;
+    QList<WindowId> restored;
 
     QList<Window> topLevelWindows() override { return windows; }
     void requestClose(WindowId id) override { closed.append(id); }
     void requestMinimise(WindowId id) override { minimised.append(id); }
+    void requestRestore(WindowId id) override { restored.append(id); }
 };

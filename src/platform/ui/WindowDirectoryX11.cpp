@@ -129,3 +129,14 @@ void WindowDirectoryX11::requestMinimise(WindowId id)
                    reinterpret_cast<const char *>(&message));
     xcb_flush(m_x->connection);
 }
+
+void WindowDirectoryX11::requestRestore(WindowId id)
+{
+    if (!connected())
+        return;
+    // Asking the window manager to activate a window, as a task bar does, also brings it back
+    // from minimised.
+    xcb_ewmh_request_change_active_window(&m_x->ewmh, m_x->screen, static_cast<xcb_window_t>(id),
+                                          XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, XCB_CURRENT_TIME, XCB_NONE);
+    xcb_flush(m_x->connection);
+}

@@ -18,6 +18,7 @@ public:
     QList<Window> topLevelWindows() override;
     void requestClose(WindowId id) override;
     void requestMinimise(WindowId id) override;
+    void requestRestore(WindowId id) override;
 
 private:
     struct Connection;
