@@ -273,10 +273,14 @@ TEST_F(MainWindowViewsTest, LongTextsNeverWidenTheWindow)
                              {FieldId::Title, longText},
                              {FieldId::Profession, longText},
                              {FieldId::CieName, longText}})});
-    start({"telvane", book});
+    start();
+    settle();
+    const QSize designSize = window->size(); // with no book open
+    dialogs.fileNames.push_back(book);
+    trigger("itmFileOpen");
     window->editor()->showView(EntryEditor::Business);
     settle();
-    const QSize designSize = window->size();
+    EXPECT_EQ(window->size(), designSize);
     const int boxWidth = control("ebxKXCieName")->width();
     ASSERT_GT(boxWidth, 100);
 

@@ -78,6 +78,10 @@ QGroupBox *EditorPageBuilder::group(const QString &caption, Rows &rows)
 {
     auto *box = new QGroupBox(caption);
     box->setObjectName(QStringLiteral("grp") + withoutBlanks(caption));
+    // Hidden while no book is open, yet still counted: the window keeps one design size.
+    QSizePolicy policy = box->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    box->setSizePolicy(policy);
     rows.grid = new QGridLayout(box);
     rows.grid->setColumnStretch(kEditColumn, 1);
     rows.next = 0;
