@@ -28,7 +28,7 @@ TProgramSettings TProgramSettings::defaults()
     const QString home = QDir::homePath() + QLatin1Char('/');
     s.NetscapeAdrBook.setText(home + QStringLiteral("address.htm"));
     s.NetscapeBookMark.setText(home + QStringLiteral("bookmark.htm"));
-    s.EudoraLocation.setText(home);
+    s.EudoraLocation.setText(home + QStringLiteral("Eudora/"));
     s.ExportFolderName.setBytes("My addresses (DO97)");
     s.ShowDialPrefixes = 1;
     s.BDayReminder = 1;

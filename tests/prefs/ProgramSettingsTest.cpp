@@ -68,7 +68,7 @@ TEST(ProgramSettings, DefaultsSitAtTheirOffsets)
     const QByteArray home = QDir::homePath().toLocal8Bit() + '/';
     EXPECT_EQ(Raw::string(r, 3322), home + "address.htm"); // NetscapeAdrBook
     EXPECT_EQ(Raw::string(r, 3578), home + "bookmark.htm");
-    EXPECT_EQ(Raw::string(r, 3834), home); // EudoraLocation, ending in the separator
+    EXPECT_EQ(Raw::string(r, 3834), home + "Eudora/"); // EudoraLocation, ending in the separator
 }
 
 TEST(ProgramSettings, DefaultFontsTakeTheStoredColours)
