@@ -206,6 +206,7 @@ TEST_F(ExchangeDialogsTest, SpreadsheetOpensTheWorkbookOrSaysItCannotStart)
 TEST_F(ExchangeDialogsTest, EudoraFromTheDefaultSettingUsesTheHomeFolder)
 {
     qputenv("HOME", dir.path().toUtf8());
+    settings.record.EudoraLocation = TProgramSettings::defaults().EudoraLocation; // the default for this home
     QDir(dir.path()).mkpath(u"Eudora/Nickname"_s);
     bool seen = false;
     whenModal(
