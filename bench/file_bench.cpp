@@ -17,7 +17,9 @@
 
 namespace {
 
-constexpr int EntryCount = 10000;
+// TELVANE_BENCH_ENTRIES sets another size (bench/cli_bench.sh uses the same 100,000).
+const int EntryCount =
+    qEnvironmentVariableIsSet("TELVANE_BENCH_ENTRIES") ? qEnvironmentVariableIntValue("TELVANE_BENCH_ENTRIES") : 10000;
 const DateFormat UsFormat{QLatin1Char('/'), QStringLiteral("MM/DD/YYYY")};
 
 class NoQuestions : public UserPrompts, public PasswordCheck

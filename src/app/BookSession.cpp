@@ -5,9 +5,58 @@
 #include "core/UserPrompts.h"
 #include "prefs/BookPreferencesFile.h"
 #include "prefs/ProgramSettings.h"
+#include "storage/BookSummary.h"
+#include "storage/EntrySink.h"
 #include "storage/ReopenList.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+
+namespace {
+
+// Writes each entry straight into the new book: the header first, once the reader has set the
+// protection from the source's header.
+class WritingSink : public EntrySink
+{
+public:
+    WritingSink(BookRecordWriter &writer, const Protection &protection, qint64 expectedEntries,
+                const std::function<void(int percent)> &progress)
+        : m_writer(writer), m_protection(protection), m_expected(std::max<qint64>(expectedEntries, 1)),
+          m_progress(progress)
+    {
+    }
+
+    void take(const TPhoneBookEntry &entry) override
+    {
+        begin();
+        m_writer.write(entry);
+        const int percent = static_cast<int>(std::min<qint64>(100, ++m_count * 100 / m_expected));
+        if (m_progress && percent != m_percent) {
+            m_percent = percent;
+            m_progress(percent);
+        }
+    }
+    void setModified(const QString &) override {}
+
+    void begin()
+    {
+        if (!m_begun)
+            m_writer.writeHeader(m_protection, DateText::userFormat());
+        m_begun = true;
+    }
+
+private:
+    BookRecordWriter &m_writer;
+    const Protection &m_protection;
+    qint64 m_expected;
+    const std::function<void(int percent)> &m_progress;
+    qint64 m_count = 0;
+    int m_percent = -1;
+    bool m_begun = false;
+};
+
+} // namespace
 
 BookSession::BookSession(ProgramSettings &settings, Services services)
     : m_settings(settings), m_services(std::move(services)),
@@ -63,15 +112,20 @@ BookSession::OpenResult BookSession::open(const QString &path)
     if (m_book.isEmpty())
         return OpenResult::Empty;
 
-    const QString prefsPath = BookPreferencesFile::pathForBook(path);
+    readPreferencesOf(path);
+    sortBy(m_book.sortType());
+    return OpenResult::Opened;
+}
+
+void BookSession::readPreferencesOf(const QString &bookPath)
+{
+    const QString prefsPath = BookPreferencesFile::pathForBook(bookPath);
     if (QFileInfo::exists(prefsPath)) {
         m_bookPreferences = TBookPreferences::defaults(m_services.now());
         const PrefsResult read = BookPreferencesFile::readFile(prefsPath, m_bookPreferences);
         if (!read.ok() && read.code != PrefsResult::Code::UnknownLayout && read.code != PrefsResult::Code::NotFound)
             m_services.prompts.inform(read.message);
     }
-    sortBy(m_book.sortType());
-    return OpenResult::Opened;
 }
 
 BookFile::SaveResult BookSession::saveTo(const QString &path)
@@ -95,6 +149,52 @@ BookFile::SaveResult BookSession::saveAs(const QString &path)
 {
     m_services.generalLog.add(LogMessages::savedBookAs(m_book.fileName(), path));
     return saveTo(path);
+}
+
+BookSession::ConvertResult BookSession::convert(const QString &source, const QString &destination)
+{
+    m_services.generalLog.add(LogMessages::openedBook(source));
+    recordOpenedFile(m_settings.record.QuickOpen, source);
+
+    QFile in(source);
+    BookFile::openForReading(in);
+    const qint64 expected = BookSummary::of(in).entryCount;
+    Protection protection;
+    BookFile::EntriesRead read;
+    const BookFile::BookWriting write = [&](QIODevice &out, const std::function<void(int percent)> &progress) {
+        BookRecordWriter writer(out);
+        WritingSink sink(writer, protection, expected, progress);
+        BookLoadOptions options;
+        options.userFormat = DateText::userFormat();
+        read = BookFile::readEntries(in, sink, protection, m_services.passwordCheck, m_services.prompts, options);
+        if (read.outcome != BookFile::OpenOutcome::Loaded || read.read.status != BookReadResult::Status::Loaded)
+            return BookWriteResult{false, {}};
+        sink.begin();
+        return writer.finish();
+    };
+    const BookFile::SaveResult saved =
+        BookFile::save(destination, write, m_settings.record.CreateBackup != 0, m_services.progress);
+
+    if (read.outcome != BookFile::OpenOutcome::Loaded)
+        return ConvertResult::Unreadable;
+    if (read.read.status == BookReadResult::Status::PasswordRefused)
+        return ConvertResult::PasswordRefused;
+    if (read.read.status != BookReadResult::Status::Loaded) {
+        m_services.prompts.inform(QStringLiteral("Nothing was saved: the book could not be read whole."));
+        return ConvertResult::Unreadable;
+    }
+    m_services.generalLog.add(LogMessages::savedBookAs(source, destination));
+    m_services.generalLog.add(LogMessages::savedBook(destination));
+    if (!saved.ok) {
+        m_services.prompts.inform(saved.message);
+        return ConvertResult::SaveFailed;
+    }
+    // The copy gets the preferences the source would have been opened with.
+    if (read.read.entryCount > 0)
+        readPreferencesOf(source);
+    BookPreferencesFile::writeFile(BookPreferencesFile::pathForBook(destination), m_bookPreferences,
+                                   m_services.now()); // failures are not reported
+    return ConvertResult::Converted;
 }
 
 QString BookSession::preferencesPath() const

@@ -60,6 +60,19 @@ public:
     BookFile::SaveResult saveTo(const QString &path);
     // Save As: logs the old and new names, then saves.
     BookFile::SaveResult saveAs(const QString &path);
+
+    enum class ConvertResult
+    {
+        Converted,
+        Unreadable,      // the reader told why; nothing was written
+        PasswordRefused, // nothing was written
+        SaveFailed,      // told the user; the previous file is untouched
+    };
+    // Open and Save As in one pass without holding the book: each entry is written as soon as
+    // it is read, in file order. The open book is left alone. A source that cannot be read
+    // whole writes nothing, so that a shorter copy never passes for the book.
+    ConvertResult convert(const QString &source, const QString &destination);
+
     bool isUntitled() const { return m_book.fileName() == EntryList::UntitledName; }
     // The file could not be read to its end, so the book holds fewer entries than the file.
     bool isIncomplete() const { return m_incomplete; }
@@ -84,6 +97,7 @@ private:
     void dropBook();
     void chooseSortType();
     bool loadInto(const QString &path);
+    void readPreferencesOf(const QString &bookPath);
 
     ProgramSettings &m_settings;
     Services m_services;

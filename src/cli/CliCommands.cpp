@@ -2,26 +2,36 @@
 
 #include "app/ActivityLog.h"
 #include "app/BookSession.h"
-#include "cli/EntryJson.h"
+#include "app/LogMessages.h"
+#include "cli/EntryJsonWriter.h"
 #include "cli/ExchangeCommands.h"
 #include "cli/FindCommand.h"
 #include "cli/PrintCommands.h"
+#include "core/SortKeys.h"
+#include "core/TPhoneBookEntry.h"
 #include "core/UserPrompts.h"
 #include "platform/ConfigLocation.h"
 #include "platform/SystemInfo.h"
 #include "platform/SystemLocale.h"
 #include "prefs/ConfigFile.h"
 #include "prefs/ProgramSettings.h"
-#include "storage/BookVersion.h"
+#include "storage/BookFile.h"
+#include "storage/BookSummary.h"
+#include "storage/EntrySink.h"
 #include "storage/PasswordCheck.h"
+#include "storage/Protection.h"
+#include "support/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
+#include <algorithm>
+#include <deque>
 #include <optional>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -47,16 +57,36 @@ public:
     void inform(const QString &message) override { printError(message); }
 };
 
-// Answers the password question with the one given on the command line.
+// Answers the password question with the one given on the command line, and remembers a
+// refusal: a protected book without entries opened with the right password is empty too.
 class GivenPassword : public PasswordCheck
 {
 public:
     explicit GivenPassword(std::optional<QString> password) : m_password(std::move(password)) {}
-    bool confirm(const QString &expected) override { return m_password && passwordMatches(*m_password, expected); }
+    bool confirm(const QString &expected) override
+    {
+        const bool matches = m_password && passwordMatches(*m_password, expected);
+        m_refused = m_refused || !matches;
+        return matches;
+    }
     bool given() const { return m_password.has_value(); }
+    bool refused() const { return m_refused; }
 
 private:
     std::optional<QString> m_password;
+    bool m_refused = false;
+};
+
+// Counts what the reader hands over and keeps nothing.
+class EntryCounter : public EntrySink
+{
+public:
+    void take(const TPhoneBookEntry &) override { ++m_count; }
+    void setModified(const QString &) override {}
+    qint64 count() const { return m_count; }
+
+private:
+    qint64 m_count = 0;
 };
 
 struct Options
@@ -107,13 +137,6 @@ std::optional<Options> parse(const QStringList &args)
     return options;
 }
 
-void printJson(const QJsonDocument &document)
-{
-    QFile out;
-    if (out.open(stdout, QIODevice::WriteOnly))
-        out.write(document.toJson(QJsonDocument::Indented));
-}
-
 // The program's settings as the desktop program reads them at start-up.
 void loadSettings(ProgramSettings &settings)
 {
@@ -126,12 +149,136 @@ void loadSettings(ProgramSettings &settings)
     settings.applyConvertAccents();
 }
 
-QString versionText(const QString &path)
+QString refusedMessage(const GivenPassword &password)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return probeBookVersion(file).versionText;
+    return password.given() ? QStringLiteral("The password does not match this phone book's password.")
+                            : QStringLiteral("This phone book is password-protected: give its password with "
+                                             "--password.");
+}
+
+// The header and the file size say everything info prints, so the entries are not read, except
+// for the oldest format whose file has nothing to recognise it by but its records.
+int info(const QString &path, GivenPassword &password, StderrPrompts &prompts)
+{
+    QFile file;
+    RegularFile::openForReading(file, path);
+    const BookSummary summary = BookSummary::of(file);
+    qint64 entries = summary.entryCount;
+    switch (summary.version.kind) {
+    case BookVersion::Kind::Unreadable:
+        printError(BookFile::UnableToOpen);
+        return 1;
+    case BookVersion::Kind::LaterVersion:
+        printError(BookFile::LaterVersionMessage);
+        return 1;
+    case BookVersion::Kind::Dos: {
+        EntryCounter counter;
+        Protection protection;
+        BookLoadOptions options;
+        options.availableMemory = {}; // nothing is kept
+        const BookFile::OpenOutcome read =
+            BookFile::readEntries(file, counter, protection, password, prompts, options).outcome;
+        // Whole records count, as for every other version.
+        if (read != BookFile::OpenOutcome::Loaded && read != BookFile::OpenOutcome::Incomplete)
+            return 1;
+        entries = counter.count();
+        break;
+    }
+    default:
+        break;
+    }
+    if (summary.isProtected && !password.confirm(summary.password)) {
+        printError(refusedMessage(password));
+        return 1;
+    }
+    QJsonObject object;
+    object.insert(QStringLiteral("version"), summary.version.versionText);
+    object.insert(QStringLiteral("entries"), entries);
+    object.insert(QStringLiteral("protected"), summary.isProtected);
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly) || out.write(QJsonDocument(object).toJson()) < 0)
+        return 1;
+    return 0;
+}
+
+// Writes each entry as it is read.
+class DumpInFileOrder : public EntrySink
+{
+public:
+    explicit DumpInFileOrder(EntryJsonWriter &writer) : m_writer(writer) {}
+    void take(const TPhoneBookEntry &entry) override { m_ok = m_ok && m_writer.add(entry); }
+    void setModified(const QString &) override {}
+    bool ok() const { return m_ok; }
+
+private:
+    EntryJsonWriter &m_writer;
+    bool m_ok = true;
+};
+
+// Keeps the entries and their sort keys only; the JSON is written entry by entry afterwards,
+// in the order the book's index would have (stable on file order).
+class DumpSorted : public EntrySink
+{
+public:
+    explicit DumpSorted(int sortType) : m_sortType(sortType) {}
+    void take(const TPhoneBookEntry &entry) override
+    {
+        m_entries.push_back(entry);
+        m_index.push_back({m_collator.key(m_sortType, entry).collated, m_entries.size() - 1});
+    }
+    void setModified(const QString &) override {}
+
+    bool writeTo(EntryJsonWriter &writer)
+    {
+        std::stable_sort(m_index.begin(), m_index.end(),
+                         [](const Node &a, const Node &b) { return a.key.compare(b.key) < 0; });
+        for (const Node &node : m_index) {
+            if (!writer.add(m_entries[node.entry]))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    struct Node
+    {
+        QCollatorSortKey key;
+        size_t entry;
+    };
+    int m_sortType;
+    SortCollator m_collator;
+    std::deque<TPhoneBookEntry> m_entries; // grows without moving what it holds
+    std::vector<Node> m_index;
+};
+
+int dump(const QString &path, int sortType, GivenPassword &password, StderrPrompts &prompts)
+{
+    QFile out;
+    if (!out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return 1;
+    EntryJsonWriter writer(out);
+    DumpInFileOrder inFileOrder(writer);
+    DumpSorted sorted(sortType);
+    EntrySink &sink = sortType != 0 ? static_cast<EntrySink &>(sorted) : inFileOrder;
+    Protection protection;
+    BookLoadOptions options;
+    if (sortType == 0)
+        options.availableMemory = {}; // nothing is kept
+    const BookFile::EntriesRead read = BookFile::openEntries(path, sink, protection, password, prompts, options);
+    const bool incomplete = read.outcome == BookFile::OpenOutcome::Incomplete;
+    if (read.outcome != BookFile::OpenOutcome::Loaded && !incomplete)
+        return 1;
+    if (read.read.status == BookReadResult::Status::PasswordRefused) {
+        printError(refusedMessage(password));
+        return 1;
+    }
+    const bool written = (sortType == 0 ? inFileOrder.ok() : sorted.writeTo(writer)) && writer.finish();
+    if (!written) {
+        printError(QStringLiteral("Unable to write the entries (%1).").arg(writer.errorText()));
+        return 1;
+    }
+    // What could be read is out; a book read only in part is still a failure.
+    return incomplete ? 1 : 0;
 }
 
 } // namespace
@@ -156,51 +303,35 @@ int run(const QStringList &arguments)
     StderrPrompts prompts;
     GivenPassword password(options->password);
     const ActivityLog generalLog(settings.record.GeneralLogFilename.text(), SystemInfo::userName());
-    BookSession session(settings, {prompts, password, generalLog});
-
     const bool find = options->command == QLatin1String("find");
     const QString &path = find ? options->files.back() : options->files.front(); // find TEXT BOOK
+    if (options->command == QLatin1String("info") || options->command == QLatin1String("dump")) {
+        generalLog.add(LogMessages::openedBook(path)); // as opening the book always did
+        return options->command == QLatin1String("info") ? info(path, password, prompts)
+                                                         : dump(path, options->sortType, password, prompts);
+    }
+
+    BookSession session(settings, {prompts, password, generalLog});
+    if (!find) {
+        switch (session.convert(path, options->files.at(1))) {
+        case BookSession::ConvertResult::Converted:
+            return 0;
+        case BookSession::ConvertResult::PasswordRefused:
+            printError(refusedMessage(password));
+            return 1;
+        default:
+            return 1; // already said why
+        }
+    }
     const BookSession::OpenResult opened = session.open(path);
     if (opened == BookSession::OpenResult::Replaced)
         return 1; // the reader said why
-    if (opened == BookSession::OpenResult::Empty && session.protection().isProtected) {
-        printError(password.given() ? QStringLiteral("The password does not match this phone book's password.")
-                                    : QStringLiteral("This phone book is password-protected: give its password with "
-                                                     "--password."));
+    if (opened == BookSession::OpenResult::Empty && password.refused()) {
+        printError(refusedMessage(password));
         return 1;
     }
-
-    if (options->command == QLatin1String("info")) {
-        QJsonObject info;
-        info.insert(QStringLiteral("version"), versionText(path));
-        info.insert(QStringLiteral("entries"), session.book().count());
-        info.insert(QStringLiteral("protected"), session.protection().isProtected);
-        printJson(QJsonDocument(info));
-        return 0;
-    }
-    if (options->command == QLatin1String("dump")) {
-        QJsonArray entries;
-        if (options->sortType != 0) {
-            session.book().sortBy(options->sortType);
-            for (int i = 1; i <= session.book().indexSize(); ++i)
-                entries.append(entryToJson(*session.book().at(i)));
-        } else {
-            for (const TPhoneBookEntry &entry : session.book().chain())
-                entries.append(entryToJson(entry));
-        }
-        printJson(QJsonDocument(entries));
-        return 0;
-    }
-    if (find) {
-        session.book().sortBy(options->sortType != 0 ? options->sortType : SortKeys::LastName);
-        return FindCommand::run(session.book(), options->files.front(), options->find);
-    }
-    // convert: a book that could not be read whole would replace nothing but lose entries.
-    if (session.isIncomplete()) {
-        printError(QStringLiteral("Nothing was written: the book could not be read to its end."));
-        return 1;
-    }
-    return session.saveAs(options->files.at(1)).ok ? 0 : 1;
+    session.book().sortBy(options->sortType != 0 ? options->sortType : SortKeys::LastName);
+    return FindCommand::run(session.book(), options->files.front(), options->find);
 }
 
 } // namespace CliCommands

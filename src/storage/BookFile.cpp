@@ -5,6 +5,7 @@
 #include "storage/BookVersion.h"
 #include "storage/BookWriter.h"
 #include "storage/CurrentBookReader.h"
+#include "storage/EntryListSink.h"
 #include "storage/LegacyBookReader.h"
 #include "storage/Protection.h"
 #include "support/AtomicFile.h"
@@ -17,24 +18,6 @@
 namespace {
 
 const QString BackupExtension = QStringLiteral(".bak");
-
-const LegacyLayout *legacyLayoutFor(BookVersion::Kind kind)
-{
-    switch (kind) {
-    case BookVersion::Kind::V221:
-        return &LegacyLayouts::v221();
-    case BookVersion::Kind::V200:
-        return &LegacyLayouts::v200();
-    case BookVersion::Kind::V113:
-        return &LegacyLayouts::v113();
-    case BookVersion::Kind::V100:
-        return &LegacyLayouts::v100();
-    case BookVersion::Kind::Dos:
-        return &LegacyLayouts::dos();
-    default:
-        return nullptr;
-    }
-}
 
 const QString KeptOriginal =
     QStringLiteral("Only the entries before it were loaded; Save will ask for a new file name so that this file "
@@ -79,60 +62,78 @@ BookFile::SaveResult failed(const QString &errorText)
 
 namespace BookFile {
 
-OpenOutcome read(QIODevice &device, EntryList &list, Protection &protection, PasswordCheck &check, UserPrompts &prompts,
-                 const BookLoadOptions &options)
+EntriesRead readEntries(QIODevice &device, EntrySink &sink, Protection &protection, PasswordCheck &check,
+                        UserPrompts &prompts, const BookLoadOptions &options)
 {
-    list.clear();
-    list.clearModified();
-
+    EntriesRead outcome;
     const BookVersion version = probeBookVersion(device);
     if (version.kind == BookVersion::Kind::Unreadable || !device.seek(0)) {
         prompts.inform(UnableToOpen);
-        return OpenOutcome::Unreadable;
+        return outcome;
     }
     if (version.kind == BookVersion::Kind::LaterVersion) {
         prompts.inform(LaterVersionMessage);
-        return OpenOutcome::LaterVersion;
+        outcome.outcome = OpenOutcome::LaterVersion;
+        return outcome;
     }
 
-    const LegacyLayout *layout = legacyLayoutFor(version.kind);
+    const LegacyLayout *layout = LegacyLayouts::forVersion(version.kind);
     const qint64 needed =
         storedEntries(device, layout ? layout->recordSize : TPhoneBookEntry::RecordSize) * MemoryPerEntry;
     const qint64 available = options.availableMemory ? options.availableMemory() : -1;
     if (available >= 0 && needed > available) {
         prompts.inform(tooLargeMessage(needed, available));
-        return OpenOutcome::Unreadable;
+        return outcome;
     }
     // Any file without a known magic is taken for the oldest format, so what is no phone book
     // at all (a document, a picture) must be told apart by its records.
     if (version.kind == BookVersion::Kind::Dos && !(hasPlausibleRecords(device, *layout) && device.seek(0))) {
         prompts.inform(UnableToOpen);
-        return OpenOutcome::Unreadable;
+        return outcome;
     }
 
-    BookReadResult result;
     if (!layout) {
-        result = readCurrentBook(device, list, protection, check, options);
+        outcome.read = readCurrentBook(device, sink, protection, check, options);
     } else {
         if (version.kind == BookVersion::Kind::Dos)
             prompts.inform(DosNotice);
-        result = readLegacyBook(device, *layout, list, protection, options);
+        outcome.read = readLegacyBook(device, *layout, sink, protection, options);
     }
-    if (result.status == BookReadResult::Status::ReadError ||
-        result.status == BookReadResult::Status::EndedInsideARecord) {
-        prompts.inform(incompleteMessage(result));
-        return OpenOutcome::Incomplete;
+    if (outcome.read.status == BookReadResult::Status::ReadError ||
+        outcome.read.status == BookReadResult::Status::EndedInsideARecord) {
+        prompts.inform(incompleteMessage(outcome.read));
+        outcome.outcome = OpenOutcome::Incomplete;
+        return outcome;
     }
-    return OpenOutcome::Loaded;
+    outcome.outcome = OpenOutcome::Loaded;
+    return outcome;
+}
+
+EntriesRead openEntries(const QString &path, EntrySink &sink, Protection &protection, PasswordCheck &check,
+                        UserPrompts &prompts, const BookLoadOptions &options)
+{
+    QFile file;
+    // A file that does not open, or is no regular file, is probed as a closed device: unreadable.
+    RegularFile::openForReading(file, path);
+    return readEntries(file, sink, protection, check, prompts, options);
+}
+
+OpenOutcome read(QIODevice &device, EntryList &list, Protection &protection, PasswordCheck &check, UserPrompts &prompts,
+                 const BookLoadOptions &options)
+{
+    list.clear();
+    list.clearModified();
+    EntryListSink sink(list);
+    return readEntries(device, sink, protection, check, prompts, options).outcome;
 }
 
 OpenOutcome open(const QString &path, EntryList &list, Protection &protection, PasswordCheck &check,
                  UserPrompts &prompts, const BookLoadOptions &options)
 {
-    QFile file;
-    // A file that does not open, or is no regular file, is probed as a closed device: unreadable.
-    RegularFile::openForReading(file, path);
-    return read(file, list, protection, check, prompts, options);
+    list.clear();
+    list.clearModified();
+    EntryListSink sink(list);
+    return openEntries(path, sink, protection, check, prompts, options).outcome;
 }
 
 QString backupPathFor(const QString &path)
@@ -152,6 +153,15 @@ QString saveFailedMessage(const QString &errorText)
 SaveResult save(const QString &path, const EntryList &list, const Protection &protection,
                 const DateFormat &writerFormat, bool createBackup, const std::function<void(int percent)> &progress)
 {
+    const BookWriting write = [&](QIODevice &device, const std::function<void(int percent)> &reportProgress) {
+        return writeBook(device, list, protection, writerFormat, reportProgress);
+    };
+    return save(path, write, createBackup, progress);
+}
+
+SaveResult save(const QString &path, const BookWriting &write, bool createBackup,
+                const std::function<void(int percent)> &progress)
+{
     AtomicFile file(path);
     if (createBackup)
         file.setBackupPath(backupPathFor(path));
@@ -164,7 +174,7 @@ SaveResult save(const QString &path, const EntryList &list, const Protection &pr
         if (progress)
             progress(percent);
     };
-    const BookWriteResult written = writeBook(file, list, protection, writerFormat, progressAndWriteBack);
+    const BookWriteResult written = write(file, progressAndWriteBack);
     if (!written.ok) {
         file.discard();
         return failed(written.errorText);

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "storage/BookLoadOptions.h"
+#include "storage/BookReadResult.h"
+#include "storage/BookWriter.h"
 
 #include <QIODevice>
 #include <QString>
 #include <functional>
 
 class EntryList;
+class EntrySink;
 class PasswordCheck;
 class UserPrompts;
 struct Protection;
@@ -38,6 +41,18 @@ OpenOutcome read(QIODevice &device, EntryList &list, Protection &protection, Pas
 OpenOutcome open(const QString &path, EntryList &list, Protection &protection, PasswordCheck &check,
                  UserPrompts &prompts, const BookLoadOptions &options);
 
+struct EntriesRead
+{
+    OpenOutcome outcome = OpenOutcome::Unreadable;
+    BookReadResult read; // how the reader ended when the outcome is Loaded or Incomplete
+};
+// As read() and open(), handing each entry to the sink as soon as it is read instead of
+// keeping the book.
+EntriesRead readEntries(QIODevice &device, EntrySink &sink, Protection &protection, PasswordCheck &check,
+                        UserPrompts &prompts, const BookLoadOptions &options);
+EntriesRead openEntries(const QString &path, EntrySink &sink, Protection &protection, PasswordCheck &check,
+                        UserPrompts &prompts, const BookLoadOptions &options);
+
 struct SaveResult
 {
     bool ok = true;
@@ -55,6 +70,13 @@ QString saveFailedMessage(const QString &errorText);
 // in the ".bak" file beside it once the new book is in place.
 SaveResult save(const QString &path, const EntryList &list, const Protection &protection,
                 const DateFormat &writerFormat, bool createBackup,
+                const std::function<void(int percent)> &progress = {});
+
+// The same with the book's bytes produced by `write`, which reports its progress (0 to 100)
+// through the function it is given. A failing `write` leaves the target and its backup as
+// they were.
+using BookWriting = std::function<BookWriteResult(QIODevice &device, const std::function<void(int percent)> &progress)>;
+SaveResult save(const QString &path, const BookWriting &write, bool createBackup,
                 const std::function<void(int percent)> &progress = {});
 
 } // namespace BookFile

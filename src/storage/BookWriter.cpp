@@ -5,53 +5,74 @@
 #include "storage/TKeshEncryption.h"
 #include "storage/TPhoneBookHeader.h"
 
-#include <QByteArray>
-#include <cstring>
-
 namespace {
 
 constexpr qsizetype BlockRecords = 100; // about 1 MB per write
-
-bool writeAll(QIODevice &device, const QByteArray &bytes, BookWriteResult &result)
-{
-    if (device.write(bytes) == bytes.size())
-        return true;
-    result.ok = false;
-    result.errorText = device.errorString();
-    return false;
-}
+constexpr qsizetype BlockBytes = BlockRecords * TPhoneBookEntry::RecordSize;
 
 } // namespace
+
+BookRecordWriter::BookRecordWriter(QIODevice &device) : m_device(device)
+{
+    m_block.reserve(BlockBytes);
+}
+
+bool BookRecordWriter::writeHeader(const Protection &protection, const DateFormat &writerFormat)
+{
+    const QString cipherText = protection.isProtected ? encipherPassword(protection.password) : QString();
+    const TPhoneBookHeader header = TPhoneBookHeader::build(writerFormat, protection.isProtected, cipherText);
+    return append(reinterpret_cast<const char *>(&header), sizeof header);
+}
+
+bool BookRecordWriter::write(const TPhoneBookEntry &entry)
+{
+    return append(reinterpret_cast<const char *>(&entry), sizeof entry);
+}
+
+const BookWriteResult &BookRecordWriter::finish()
+{
+    flush();
+    return m_result;
+}
+
+bool BookRecordWriter::append(const char *bytes, qsizetype size)
+{
+    if (!m_result.ok)
+        return false;
+    m_block.append(bytes, size);
+    return m_block.size() < BlockBytes || flush();
+}
+
+bool BookRecordWriter::flush()
+{
+    if (!m_result.ok || m_block.isEmpty())
+        return m_result.ok;
+    if (m_device.write(m_block) != m_block.size()) {
+        m_result.ok = false;
+        m_result.errorText = m_device.errorString();
+    }
+    m_block.resize(0); // keeps the capacity
+    return m_result.ok;
+}
 
 BookWriteResult writeBook(QIODevice &device, const EntryList &list, const Protection &protection,
                           const DateFormat &writerFormat, const std::function<void(int percent)> &progress)
 {
-    BookWriteResult result;
-    const QString cipherText = protection.isProtected ? encipherPassword(protection.password) : QString();
-    const TPhoneBookHeader header = TPhoneBookHeader::build(writerFormat, protection.isProtected, cipherText);
-
-    QByteArray block;
-    block.reserve(BlockRecords * TPhoneBookEntry::RecordSize);
-    block.append(reinterpret_cast<const char *>(&header), sizeof header);
-
+    BookRecordWriter writer(device);
+    if (!writer.writeHeader(protection, writerFormat))
+        return writer.result();
     const qint64 total = list.count();
     qint64 written = 0;
     int lastPercent = -1;
     for (const TPhoneBookEntry &entry : list.chain()) {
-        block.append(reinterpret_cast<const char *>(&entry), sizeof entry);
+        if (!writer.write(entry))
+            return writer.result();
         ++written;
-        if (block.size() >= BlockRecords * TPhoneBookEntry::RecordSize) {
-            if (!writeAll(device, block, result))
-                return result;
-            block.resize(0); // keeps the capacity
-        }
         const int percent = static_cast<int>(written * 100 / total);
         if (progress && percent != lastPercent) {
             lastPercent = percent;
             progress(percent);
         }
     }
-    if (!block.isEmpty())
-        writeAll(device, block, result);
-    return result;
+    return writer.finish();
 }

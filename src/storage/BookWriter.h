@@ -2,17 +2,41 @@
 
 #include "support/DateFormat.h"
 
+#include <QByteArray>
 #include <QIODevice>
 #include <QString>
 #include <functional>
 
 class EntryList;
 struct Protection;
+struct TPhoneBookEntry;
 
 struct BookWriteResult
 {
     bool ok = true;
     QString errorText; // the device's error when not ok
+};
+
+// Writes a book record by record, the header first, gathering about 1 MB per write so that
+// a book can be written while it is still being read.
+class BookRecordWriter
+{
+public:
+    explicit BookRecordWriter(QIODevice &device);
+
+    bool writeHeader(const Protection &protection, const DateFormat &writerFormat);
+    bool write(const TPhoneBookEntry &entry);
+    // Writes what is still gathered; the result says whether every write succeeded.
+    const BookWriteResult &finish();
+    const BookWriteResult &result() const { return m_result; }
+
+private:
+    bool append(const char *bytes, qsizetype size);
+    bool flush();
+
+    QIODevice &m_device;
+    QByteArray m_block;
+    BookWriteResult m_result;
 };
 
 // Writes the header and every entry of the chain, in chain order, as 9832-byte records.

@@ -3,6 +3,7 @@
 #include "core/EntryFields.h"
 #include "core/EntryList.h"
 #include "storage/BirthdayConversion.h"
+#include "storage/EntryListSink.h"
 #include "storage/LoadProgress.h"
 #include "storage/PasswordCheck.h"
 #include "storage/Protection.h"
@@ -43,7 +44,7 @@ void normaliseDamage(TPhoneBookEntry &e)
 
 } // namespace
 
-BookReadResult readCurrentBook(QIODevice &device, EntryList &list, Protection &protection, PasswordCheck &check,
+BookReadResult readCurrentBook(QIODevice &device, EntrySink &sink, Protection &protection, PasswordCheck &check,
                                const BookLoadOptions &options)
 {
     BookReadResult result;
@@ -66,13 +67,13 @@ BookReadResult readCurrentBook(QIODevice &device, EntryList &list, Protection &p
     TPhoneBookEntry record;
     for (QByteArrayView bytes = reader.next(); !bytes.isEmpty(); bytes = reader.next()) {
         std::memcpy(&record, bytes.data(), sizeof record);
-        TPhoneBookEntry &entry = list.append(record);
-        entry.clearTransientFlags();
-        normaliseDamage(entry);
-        const auto outcome = BirthdayConversion::convert(entry, fileFormat, options.userFormat, options.today,
+        record.clearTransientFlags();
+        normaliseDamage(record);
+        const auto outcome = BirthdayConversion::convert(record, fileFormat, options.userFormat, options.today,
                                                          BirthdayConversion::OnFailure::KeepText);
         if (outcome == BirthdayConversion::Outcome::Repaired)
-            list.setModified(BirthdayConversion::PanelText);
+            sink.setModified(BirthdayConversion::PanelText);
+        sink.take(record);
         ++result.entryCount;
         progress.entriesDone(result.entryCount);
     }
@@ -83,4 +84,11 @@ BookReadResult readCurrentBook(QIODevice &device, EntryList &list, Protection &p
         result.status = BookReadResult::Status::EndedInsideARecord;
     }
     return result;
+}
+
+BookReadResult readCurrentBook(QIODevice &device, EntryList &list, Protection &protection, PasswordCheck &check,
+                               const BookLoadOptions &options)
+{
+    EntryListSink sink(list);
+    return readCurrentBook(device, sink, protection, check, options);
 }

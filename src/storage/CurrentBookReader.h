@@ -6,10 +6,14 @@
 #include <QIODevice>
 
 class EntryList;
+class EntrySink;
 class PasswordCheck;
 struct Protection;
 
-// Reads a current-version phone book from the start of the device and appends its entries to
-// the list. The protection is set from the header; a refused password check reads no entry.
+// Reads a current-version phone book from the start of the device and hands its entries to the
+// sink. The protection is set from the header; a refused password check reads no entry.
+BookReadResult readCurrentBook(QIODevice &device, EntrySink &sink, Protection &protection, PasswordCheck &check,
+                               const BookLoadOptions &options);
+// The same, appending to the list.
 BookReadResult readCurrentBook(QIODevice &device, EntryList &list, Protection &protection, PasswordCheck &check,
                                const BookLoadOptions &options);

@@ -2,6 +2,7 @@
 
 #include "core/EntryList.h"
 #include "storage/BirthdayConversion.h"
+#include "storage/EntryListSink.h"
 #include "storage/LoadProgress.h"
 #include "storage/Protection.h"
 #include "storage/RawRecord.h"
@@ -55,7 +56,7 @@ BirthdayConversion::Outcome convertBirthday(TPhoneBookEntry &e, const LegacyLayo
 
 } // namespace
 
-BookReadResult readLegacyBook(QIODevice &device, const LegacyLayout &layout, EntryList &list, Protection &protection,
+BookReadResult readLegacyBook(QIODevice &device, const LegacyLayout &layout, EntrySink &sink, Protection &protection,
                               const BookLoadOptions &options)
 {
     BookReadResult result;
@@ -69,12 +70,13 @@ BookReadResult readLegacyBook(QIODevice &device, const LegacyLayout &layout, Ent
         fileFormat = DateFormat::fromStoredText(
             Ansi::toQString(header.shortStringAt(layout.headerDateFormatOffset, LegacyLayouts::DateFormatWidth)));
     if (layout.dosText)
-        list.setModified(DosConverted);
+        sink.setModified(DosConverted);
 
     for (QByteArrayView bytes = reader.next(); !bytes.isEmpty(); bytes = reader.next()) {
-        TPhoneBookEntry &entry = list.append(convertRecord(RawRecord(bytes), layout));
+        TPhoneBookEntry entry = convertRecord(RawRecord(bytes), layout);
         if (convertBirthday(entry, layout, fileFormat, options) == BirthdayConversion::Outcome::Repaired)
-            list.setModified(BirthdayConversion::PanelText);
+            sink.setModified(BirthdayConversion::PanelText);
+        sink.take(entry);
         ++result.entryCount;
         progress.entriesDone(result.entryCount);
     }
@@ -99,4 +101,11 @@ bool hasPlausibleRecords(QIODevice &device, const LegacyLayout &layout)
         }
     }
     return !reader.failed();
+}
+
+BookReadResult readLegacyBook(QIODevice &device, const LegacyLayout &layout, EntryList &list, Protection &protection,
+                              const BookLoadOptions &options)
+{
+    EntryListSink sink(list);
+    return readLegacyBook(device, layout, sink, protection, options);
 }

@@ -7,10 +7,14 @@
 #include <QIODevice>
 
 class EntryList;
+class EntrySink;
 struct Protection;
 
 // Reads a phone book of an earlier format from the start of the device, converting every
-// record into a current entry appended to the list. The book is left unprotected.
+// record into a current entry handed to the sink. The book is left unprotected.
+BookReadResult readLegacyBook(QIODevice &device, const LegacyLayout &layout, EntrySink &sink, Protection &protection,
+                              const BookLoadOptions &options);
+// The same, appending to the list.
 BookReadResult readLegacyBook(QIODevice &device, const LegacyLayout &layout, EntryList &list, Protection &protection,
                               const BookLoadOptions &options);
 

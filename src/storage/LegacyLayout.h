@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EntryFields.h"
+#include "storage/BookVersion.h"
 #include "support/DateFormat.h"
 
 #include <QByteArrayView>
@@ -48,5 +49,7 @@ const LegacyLayout &v200();
 const LegacyLayout &v113();
 const LegacyLayout &v100();
 const LegacyLayout &dos();
+// The layout of an earlier version; nullptr for the current one and for unreadable files.
+const LegacyLayout *forVersion(BookVersion::Kind kind);
 
 } // namespace LegacyLayouts

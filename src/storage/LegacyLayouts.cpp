@@ -127,4 +127,22 @@ const LegacyLayout &dos()
     return layout;
 }
 
+const LegacyLayout *forVersion(BookVersion::Kind kind)
+{
+    switch (kind) {
+    case BookVersion::Kind::V221:
+        return &v221();
+    case BookVersion::Kind::V200:
+        return &v200();
+    case BookVersion::Kind::V113:
+        return &v113();
+    case BookVersion::Kind::V100:
+        return &v100();
+    case BookVersion::Kind::Dos:
+        return &dos();
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace LegacyLayouts

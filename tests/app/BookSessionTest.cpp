@@ -5,8 +5,10 @@
 #include "common/Fakes.h"
 #include "prefs/BookPreferencesFile.h"
 #include "prefs/ProgramSettings.h"
+#include "storage/BookSummary.h"
 #include "storage/ReopenList.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -223,4 +225,61 @@ TEST_F(BookSessionTest, SortCommandRemembersTheLastSortType)
     EXPECT_EQ(settings.record.LastSortType, 12);
     EXPECT_EQ(session.book().sortType(), 12);
     EXPECT_EQ(session.book().currentPosition(), 1);
+}
+
+TEST_F(BookSessionTest, ConvertCopiesTheBookInFileOrderWithItsPreferencesAndLogLines)
+{
+    writeBook(path("b.kxd"), {"Young", "Adams", "Miller"}, QStringLiteral("Key"));
+    TBookPreferences prefs = TBookPreferences::defaults(kNow);
+    prefs.PhoneBookTitle.setText(u"Family book");
+    ASSERT_TRUE(BookPreferencesFile::writeFile(path("b.kxi"), prefs, kNow).ok());
+
+    EXPECT_EQ(session.convert(path("b.kxd"), path("c.kxd")), BookSession::ConvertResult::Converted);
+    QFile source(path("b.kxd")), copy(path("c.kxd"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly) && copy.open(QIODevice::ReadOnly));
+    // Same writer format and nothing to convert: the same records in file order, and the header
+    // keeps the password (its cipher text differs from save to save).
+    EXPECT_EQ(copy.size(), 4 * Rec);
+    EXPECT_TRUE(copy.readAll().mid(Rec) == source.readAll().mid(Rec));
+    const BookSummary summary = BookSummary::of(copy);
+    EXPECT_TRUE(summary.isProtected);
+    EXPECT_EQ(summary.password, "Key");
+    EXPECT_EQ(passwords.asked, QStringList({"Key"}));
+    TBookPreferences copied = TBookPreferences::defaults(kNow);
+    ASSERT_TRUE(BookPreferencesFile::readFile(path("c.kxi"), copied).ok());
+    EXPECT_EQ(copied.PhoneBookTitle.text(), "Family book");
+    const QStringList lines = readLines(path("general.log"));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].endsWith("opened Phone Book file \"" + path("b.kxd") + "\""));
+    EXPECT_TRUE(lines[1].endsWith("saved Phone Book file \"" + path("b.kxd") + "\" as \"" + path("c.kxd") + "\""));
+    EXPECT_TRUE(lines[2].endsWith("saved Phone Book file \"" + path("c.kxd") + "\""));
+    EXPECT_TRUE(session.book().isEmpty()); // nothing was kept
+}
+
+TEST_F(BookSessionTest, ConvertThatCannotReadItsSourceWritesNothing)
+{
+    settings.record.CreateBackup = 1;
+    writeBook(path("p.kxd"), {"Secret"}, QStringLiteral("Key"));
+    QFile small(path("small.kxd"));
+    ASSERT_TRUE(small.open(QIODevice::WriteOnly));
+    small.write(QByteArray(500, 'x'));
+    small.close();
+    writeBook(path("out.kxd"), {"Previous"});
+    passwords = FakePasswordCheck(false);
+    const struct
+    {
+        const char *source;
+        BookSession::ConvertResult result;
+    } cases[] = {
+        {"p.kxd", BookSession::ConvertResult::PasswordRefused},
+        {"small.kxd", BookSession::ConvertResult::Unreadable},
+        {"missing.kxd", BookSession::ConvertResult::Unreadable},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(session.convert(path(c.source), path("out.kxd")), c.result) << c.source;
+        EXPECT_EQ(QFileInfo(path("out.kxd")).size(), 2 * Rec) << c.source;
+        EXPECT_FALSE(QFileInfo::exists(path("out.bak"))) << c.source;
+        EXPECT_FALSE(QFileInfo::exists(path("out.kxi"))) << c.source;
+    }
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 4); // no temporary file left
 }

@@ -1,5 +1,8 @@
+#include "cli/EntryJson.h"
 #include "common/EntryBuilder.h"
+#include "common/Fakes.h"
 #include "core/EntryList.h"
+#include "prefs/ProgramSettings.h"
 #include "storage/BookFile.h"
 #include "storage/Protection.h"
 
@@ -35,6 +38,7 @@ protected:
         env.insert("TELVANE_CONFIG_DIR", m_dir.path());
         env.insert("TELVANE_DATE_FORMAT", "/MM/DD/YYYY");
         m_env = env;
+        DateText::setUserFormat(DateFormat::fromStoredText(u"/MM/DD/YYYY"));
     }
 
     // `inChild` runs in the new process before the tool starts (limits to set).
@@ -83,6 +87,28 @@ QStringList lastNames(const QByteArray &json)
     for (const QJsonValue &v : QJsonDocument::fromJson(json).array())
         names << v.toObject().value("LastName").toString();
     return names;
+}
+
+// The dump as one JSON document of the book's entries in the given order, built whole.
+QByteArray documentOf(const QString &book, int sortType)
+{
+    ProgramSettings().applyConvertAccents(); // as the tool does without a settings file
+    EntryList list;
+    Protection protection;
+    FakePasswordCheck accept(true);
+    RecordingPrompts prompts;
+    if (openBookFile(book, list, protection, accept, prompts, DateText::userFormat()) != BookFile::OpenOutcome::Loaded)
+        return {};
+    QJsonArray entries;
+    if (sortType == 0) {
+        for (const TPhoneBookEntry &entry : list.chain())
+            entries.append(entryToJson(entry));
+    } else {
+        list.sortBy(sortType);
+        for (int i = 1; i <= list.indexSize(); ++i)
+            entries.append(entryToJson(*list.at(i)));
+    }
+    return QJsonDocument(entries).toJson(QJsonDocument::Indented);
 }
 
 } // namespace
@@ -326,4 +352,113 @@ TEST_F(CliTest, FindRefusesBadOptionsAndBooks)
     const CliRun opened = run({"find", "--password", "pw", "secret", path("p.kxd")});
     EXPECT_EQ(opened.exitCode, 0);
     EXPECT_EQ(QJsonDocument::fromJson(opened.out).array().at(0).toObject().value("position").toInt(), 1);
+}
+
+TEST_F(CliTest, DumpWritesTheSameBytesAsTheWholeJsonDocument)
+{
+    // Every byte value in the fields: quotes, backslashes, control characters, the high half.
+    EntryList list;
+    for (int row = 0; row < 4; ++row) {
+        TPhoneBookEntry e = TPhoneBookEntry::blank();
+        for (const EntryField &f : EntryFields::all()) {
+            QByteArray bytes;
+            for (int i = 0; i < f.width; ++i)
+                bytes.append(static_cast<char>((row * 64 + static_cast<int>(f.id) * 7 + i) % 255 + 1));
+            EntryFields::setBytes(e, f.id, bytes);
+        }
+        EntryFields::setText(e, FieldId::LastName, row % 2 ? u"\u00e9mile \"Q\"" : u"\u00c9mile\\");
+        e.setFlag(row, true);
+        e.Sex = static_cast<std::uint8_t>(row * 70);
+        list.append(e);
+    }
+    ASSERT_TRUE(saveBookFile(path("bytes.kxd"), list, {}, DateText::userFormat(), false).ok);
+    writeBook(path("empty.kxd"), {});
+
+    const struct
+    {
+        QString book;
+        int sortType;
+    } cases[] = {
+        {TELVANE_SAMPLE_BOOK, 0}, {TELVANE_SAMPLE_BOOK, 1}, {TELVANE_SAMPLE_BOOK, 7}, {TELVANE_SAMPLE_BOOK, 19},
+        {path("bytes.kxd"), 0},   {path("bytes.kxd"), 1},   {path("empty.kxd"), 0},   {path("empty.kxd"), 3},
+    };
+    for (const auto &c : cases) {
+        QStringList args{"dump"};
+        if (c.sortType != 0)
+            args << "--sort" << QString::number(c.sortType);
+        const CliRun r = run(args << c.book);
+        EXPECT_EQ(r.exitCode, 0) << args.join(' ').toStdString();
+        const QByteArray expected = documentOf(c.book, c.sortType);
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_TRUE(r.out == expected) << args.join(' ').toStdString();
+    }
+}
+
+TEST_F(CliTest, SortedDumpKeepsFileOrderAmongEqualKeys)
+{
+    writeBook(path("b.kxd"), {"martin", "Émile", "Martin", "emile", "Zoe", "martin", "Adams"});
+    EXPECT_TRUE(run({"dump", "--sort", "1", path("b.kxd")}).out == documentOf(path("b.kxd"), 1));
+}
+
+TEST_F(CliTest, ProtectedBookWithoutEntriesOpensWithItsPassword)
+{
+    writeBook(path("p.kxd"), {}, "Opensesame");
+    for (const QString &command : {"info", "dump"}) {
+        const CliRun right = run({command, "--password", "opensesame", path("p.kxd")});
+        EXPECT_EQ(right.exitCode, 0) << command.toStdString() << right.err.toStdString();
+        const CliRun wrong = run({command, "--password", "wrong", path("p.kxd")});
+        EXPECT_EQ(wrong.exitCode, 1) << command.toStdString();
+        EXPECT_TRUE(wrong.out.isEmpty());
+    }
+    const QJsonObject info =
+        QJsonDocument::fromJson(run({"info", "--password", "opensesame", path("p.kxd")}).out).object();
+    EXPECT_EQ(info.value("entries").toInteger(-1), 0);
+    EXPECT_TRUE(info.value("protected").toBool());
+    EXPECT_EQ(QJsonDocument::fromJson(run({"dump", "--password", "opensesame", path("p.kxd")}).out).array().size(), 0);
+    EXPECT_EQ(run({"convert", "--password", "opensesame", path("p.kxd"), path("copy.kxd")}).exitCode, 0);
+    EXPECT_EQ(QFileInfo(path("copy.kxd")).size(), TPhoneBookEntry::RecordSize);
+}
+
+TEST_F(CliTest, InfoReadsOnlyTheHeaderHoweverLargeTheBook)
+{
+    // Two million entries (about 20 GB) as a sparse file: more than this machine could load.
+    writeBook(path("big.kxd"), {"First"}, "Opensesame");
+    constexpr qint64 Entries = 2'000'000;
+    QFile big(path("big.kxd"));
+    ASSERT_TRUE(big.resize((Entries + 1) * TPhoneBookEntry::RecordSize + 100)); // and a partial record
+    const CliRun r = run({"info", "--password", "Opensesame", path("big.kxd")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QJsonObject info = QJsonDocument::fromJson(r.out).object();
+    EXPECT_EQ(info.value("entries").toInteger(), Entries);
+    EXPECT_EQ(info.value("version").toString(), "97270");
+    EXPECT_TRUE(info.value("protected").toBool());
+    EXPECT_EQ(run({"info", path("big.kxd")}).exitCode, 1);
+}
+
+TEST_F(CliTest, InfoOfEveryVersionCountsWholeRecordsAfterTheHeader)
+{
+    // A header record of each layout's size with its magic, then two records and a partial one.
+    const struct
+    {
+        const char *magic;
+        int recordSize;
+        const char *version;
+    } cases[] = {
+        {"QuenzKX97221", 5934, "97221"},
+        {"QuenzKX97200", 1750, "97200"},
+        {"QuenzKX97113", 782, "97113"},
+        {"QuenzKX97100", 767, "97100"},
+    };
+    for (const auto &c : cases) {
+        QByteArray bytes(c.recordSize * 3 + 10, '\0');
+        bytes[0] = 12;
+        bytes.replace(1, 12, c.magic);
+        writeBytes(path("old.kxd"), bytes);
+        const CliRun r = run({"info", path("old.kxd")});
+        ASSERT_EQ(r.exitCode, 0) << c.version;
+        const QJsonObject info = QJsonDocument::fromJson(r.out).object();
+        EXPECT_EQ(info.value("version").toString(), c.version);
+        EXPECT_EQ(info.value("entries").toInteger(), 2) << c.version;
+        EXPECT_FALSE(info.value("protected").toBool());
+    }
 }

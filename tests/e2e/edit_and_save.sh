@@ -12,8 +12,9 @@ done
 work=$(mktemp -d)
 trap 'kill "${app_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 cp "$sample" "$work/book.kxd"
-export TELVANE_CONFIG_DIR=$work TELVANE_DATE_FORMAT=/MM/DD/YYYY LANG=en_US.UTF-8
-unset WAYLAND_DISPLAY
+# The program must use the X server started below, whatever platform or locale the caller set.
+export TELVANE_CONFIG_DIR=$work TELVANE_DATE_FORMAT=/MM/DD/YYYY LANG=en_US.UTF-8 QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY LC_ALL
 
 # A free display number.
 for n in $(seq 90 120); do [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }; done
