@@ -7,6 +7,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -29,7 +31,9 @@ EntryJsonWriter::EntryJsonWriter(QIODevice &device) : m_device(device)
     for (int b = 0; b < 256; ++b) {
         const char byte = static_cast<char>(b);
         const QByteArray escaped = escapedByQt(Ansi::toQString(QByteArrayView(&byte, 1)));
-        m_escaped[static_cast<size_t>(b)] = escaped;
+        Escaped &entry = m_escaped[static_cast<size_t>(b)];
+        entry.size = static_cast<unsigned char>(std::min<qsizetype>(escaped.size(), sizeof entry.bytes));
+        std::memcpy(entry.bytes, escaped.constData(), entry.size);
         m_plain[static_cast<size_t>(b)] = escaped.size() == 1 && escaped[0] == byte;
     }
     // The members in the order a JSON object keeps its keys.
@@ -44,70 +48,83 @@ EntryJsonWriter::EntryJsonWriter(QIODevice &device) : m_device(device)
             member.field = EntryFields::byName(key)->id;
         m_members.push_back(std::move(member));
     }
-    m_buffer.reserve(FlushBytes + 64 * 1024);
-    m_buffer.append('[');
+    m_buffer.resize(FlushBytes + MaxEntryBytes);
+    put("[", 1);
 }
 
 bool EntryJsonWriter::add(const TPhoneBookEntry &entry)
 {
-    m_buffer.append(m_count++ == 0 ? "\n" : ",\n");
-    m_buffer.append(EntryIndent).append("{\n");
+    put(m_count++ == 0 ? QByteArrayView("\n") : QByteArrayView(",\n"));
+    put(EntryIndent);
+    put("{\n", 2);
     for (size_t i = 0; i < m_members.size(); ++i) {
         const Member &member = m_members[i];
-        m_buffer.append(member.prefix);
+        put(member.prefix);
         switch (member.kind) {
         case Kind::Text:
-            m_buffer.append('"');
-            appendText(EntryFields::bytes(entry, member.field));
-            m_buffer.append('"');
+            put("\"", 1);
+            putText(EntryFields::bytes(entry, member.field));
+            put("\"", 1);
             break;
         case Kind::Flags:
-            m_buffer.append("[\n");
+            put("[\n", 2);
             for (int f = 0; f < TPhoneBookEntry::UserFlagCount; ++f) {
-                m_buffer.append(FlagIndent).append(entry.flag(f) ? "true" : "false");
-                m_buffer.append(f + 1 < TPhoneBookEntry::UserFlagCount ? ",\n" : "\n");
+                put(FlagIndent);
+                put(entry.flag(f) ? QByteArrayView("true") : QByteArrayView("false"));
+                put(f + 1 < TPhoneBookEntry::UserFlagCount ? QByteArrayView(",\n") : QByteArrayView("\n"));
             }
-            m_buffer.append(MemberIndent).append(']');
+            put(MemberIndent);
+            put("]", 1);
             break;
         case Kind::Sex:
-            m_buffer.append(QByteArray::number(static_cast<qint64>(entry.Sex)));
+            put(QByteArray::number(static_cast<qint64>(entry.Sex)));
             break;
         }
-        m_buffer.append(i + 1 < m_members.size() ? ",\n" : "\n");
+        put(i + 1 < m_members.size() ? QByteArrayView(",\n") : QByteArrayView("\n"));
     }
-    m_buffer.append(EntryIndent).append('}');
-    return m_buffer.size() < FlushBytes || flush();
+    put(EntryIndent);
+    put("}", 1);
+    return m_used < FlushBytes || flush();
 }
 
-void EntryJsonWriter::appendText(QByteArrayView bytes)
+void EntryJsonWriter::put(const char *bytes, qsizetype size)
+{
+    std::memcpy(m_buffer.data() + m_used, bytes, static_cast<size_t>(size));
+    m_used += size;
+}
+
+void EntryJsonWriter::putText(QByteArrayView bytes)
 {
     // Runs of bytes that stand for themselves go in one piece.
     const char *p = bytes.data();
     const char *const end = p + bytes.size();
+    char *out = m_buffer.data() + m_used;
     while (p < end) {
         const char *run = p;
         while (p < end && m_plain[static_cast<unsigned char>(*p)])
             ++p;
-        m_buffer.append(run, p - run);
-        if (p < end)
-            m_buffer.append(m_escaped[static_cast<unsigned char>(*p++)]);
+        std::memcpy(out, run, static_cast<size_t>(p - run));
+        out += p - run;
+        if (p < end) {
+            const Escaped &escaped = m_escaped[static_cast<unsigned char>(*p++)];
+            std::memcpy(out, escaped.bytes, escaped.size);
+            out += escaped.size;
+        }
     }
+    m_used = out - m_buffer.constData();
 }
 
 bool EntryJsonWriter::finish()
 {
-    m_buffer.append("\n]\n");
+    put("\n]\n", 3);
     return flush();
 }
 
 bool EntryJsonWriter::flush()
 {
-    if (!m_errorText.isEmpty())
-        return false;
-    if (m_device.write(m_buffer) != m_buffer.size()) {
+    const bool written = m_errorText.isEmpty() && m_device.write(m_buffer.constData(), m_used) == m_used;
+    if (!written && m_errorText.isEmpty())
         m_errorText = m_device.errorString();
-        return false;
-    }
-    m_buffer.resize(0);
-    return true;
+    m_used = 0; // what could not be written is dropped, never overflows
+    return written;
 }
