@@ -38,6 +38,11 @@ public:
         }
     }
     void setModified(const QString &) override {}
+    TPhoneBookEntry *slot() override
+    {
+        begin();
+        return m_writer.slot();
+    }
 
     void begin()
     {
@@ -180,7 +185,7 @@ BookSession::ConvertResult BookSession::convert(const QString &source, const QSt
     if (read.read.status == BookReadResult::Status::PasswordRefused)
         return ConvertResult::PasswordRefused;
     if (read.read.status != BookReadResult::Status::Loaded) {
-        m_services.prompts.inform(QStringLiteral("Nothing was saved: the book could not be read whole."));
+        m_services.prompts.inform(QStringLiteral("Nothing was written: the book could not be read to its end."));
         return ConvertResult::Unreadable;
     }
     m_services.generalLog.add(LogMessages::savedBookAs(source, destination));

@@ -5,6 +5,8 @@
 #include "storage/TKeshEncryption.h"
 #include "storage/TPhoneBookHeader.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr qsizetype BlockRecords = 100; // about 1 MB per write
@@ -14,7 +16,7 @@ constexpr qsizetype BlockBytes = BlockRecords * TPhoneBookEntry::RecordSize;
 
 BookRecordWriter::BookRecordWriter(QIODevice &device) : m_device(device)
 {
-    m_block.reserve(BlockBytes);
+    m_block.resize(BlockBytes + TPhoneBookEntry::RecordSize);
 }
 
 bool BookRecordWriter::writeHeader(const Protection &protection, const DateFormat &writerFormat)
@@ -29,6 +31,12 @@ bool BookRecordWriter::write(const TPhoneBookEntry &entry)
     return append(reinterpret_cast<const char *>(&entry), sizeof entry);
 }
 
+TPhoneBookEntry *BookRecordWriter::slot()
+{
+    // The record is packed (alignment 1), so any byte of the block may start one.
+    return reinterpret_cast<TPhoneBookEntry *>(m_block.data() + m_used);
+}
+
 const BookWriteResult &BookRecordWriter::finish()
 {
     flush();
@@ -39,19 +47,22 @@ bool BookRecordWriter::append(const char *bytes, qsizetype size)
 {
     if (!m_result.ok)
         return false;
-    m_block.append(bytes, size);
-    return m_block.size() < BlockBytes || flush();
+    char *at = m_block.data() + m_used;
+    if (bytes != at)
+        std::memcpy(at, bytes, static_cast<size_t>(size));
+    m_used += size;
+    return m_used < BlockBytes || flush();
 }
 
 bool BookRecordWriter::flush()
 {
-    if (!m_result.ok || m_block.isEmpty())
+    if (!m_result.ok || m_used == 0)
         return m_result.ok;
-    if (m_device.write(m_block) != m_block.size()) {
+    if (m_device.write(m_block.constData(), m_used) != m_used) {
         m_result.ok = false;
         m_result.errorText = m_device.errorString();
     }
-    m_block.resize(0); // keeps the capacity
+    m_used = 0;
     return m_result.ok;
 }
 

@@ -25,7 +25,9 @@ public:
     explicit BookRecordWriter(QIODevice &device);
 
     bool writeHeader(const Protection &protection, const DateFormat &writerFormat);
+    // Writes the entry; an entry built in place at slot() is not copied again.
     bool write(const TPhoneBookEntry &entry);
+    TPhoneBookEntry *slot();
     // Writes what is still gathered; the result says whether every write succeeded.
     const BookWriteResult &finish();
     const BookWriteResult &result() const { return m_result; }
@@ -35,7 +37,8 @@ private:
     bool flush();
 
     QIODevice &m_device;
-    QByteArray m_block;
+    QByteArray m_block; // filled up to m_used, with room for one more record
+    qsizetype m_used = 0;
     BookWriteResult m_result;
 };
 

@@ -64,8 +64,10 @@ BookReadResult readCurrentBook(QIODevice &device, EntrySink &sink, Protection &p
         protection.clear();
     }
 
-    TPhoneBookEntry record;
+    TPhoneBookEntry own;
     for (QByteArrayView bytes = reader.next(); !bytes.isEmpty(); bytes = reader.next()) {
+        TPhoneBookEntry *slot = sink.slot();
+        TPhoneBookEntry &record = slot ? *slot : own;
         std::memcpy(&record, bytes.data(), sizeof record);
         record.clearTransientFlags();
         normaliseDamage(record);

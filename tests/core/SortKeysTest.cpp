@@ -7,6 +7,7 @@
 
 #include <QCollator>
 #include <QList>
+#include <QLocale>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <random>
@@ -23,11 +24,15 @@ protected:
         m_savedFormat = DateText::userFormat();
         DateText::setUserFormat(DateFormat::fromStoredText(u"/MM/DD/YYYY"));
         SetConvertAccents(true);
+        // Collation and upper-casing follow the locale; these orders are English ones, whatever
+        // the environment of the run.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
     void TearDown() override
     {
         DateText::setUserFormat(m_savedFormat);
         SetConvertAccents(true);
+        QLocale::setDefault(QLocale::system());
     }
 
     DateFormat m_savedFormat;
