@@ -8,6 +8,7 @@
 #include "storage/BookSummary.h"
 #include "storage/EntrySink.h"
 #include "storage/ReopenList.h"
+#include "support/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -161,16 +162,19 @@ BookSession::ConvertResult BookSession::convert(const QString &source, const QSt
     m_services.generalLog.add(LogMessages::openedBook(source));
     recordOpenedFile(m_settings.record.QuickOpen, source);
 
-    QFile in(source);
-    BookFile::openForReading(in);
+    QFile in;
+    RegularFile::openForReading(in, source);
     const qint64 expected = BookSummary::of(in).entryCount;
     Protection protection;
+    bool readStarted = false;
     BookFile::EntriesRead read;
     const BookFile::BookWriting write = [&](QIODevice &out, const std::function<void(int percent)> &progress) {
+        readStarted = true;
         BookRecordWriter writer(out);
         WritingSink sink(writer, protection, expected, progress);
         BookLoadOptions options;
         options.userFormat = DateText::userFormat();
+        options.availableMemory = {}; // nothing is kept
         read = BookFile::readEntries(in, sink, protection, m_services.passwordCheck, m_services.prompts, options);
         if (read.outcome != BookFile::OpenOutcome::Loaded || read.read.status != BookReadResult::Status::Loaded)
             return BookWriteResult{false, {}};
@@ -180,14 +184,19 @@ BookSession::ConvertResult BookSession::convert(const QString &source, const QSt
     const BookFile::SaveResult saved =
         BookFile::save(destination, write, m_settings.record.CreateBackup != 0, m_services.progress);
 
+    // The target was refused before anything was read.
+    if (!readStarted) {
+        m_services.prompts.inform(saved.message);
+        return ConvertResult::SaveFailed;
+    }
+    if (read.outcome == BookFile::OpenOutcome::Incomplete) {
+        m_services.prompts.inform(QStringLiteral("Nothing was written: the book could not be read to its end."));
+        return ConvertResult::Unreadable;
+    }
     if (read.outcome != BookFile::OpenOutcome::Loaded)
         return ConvertResult::Unreadable;
     if (read.read.status == BookReadResult::Status::PasswordRefused)
         return ConvertResult::PasswordRefused;
-    if (read.read.status != BookReadResult::Status::Loaded) {
-        m_services.prompts.inform(QStringLiteral("Nothing was written: the book could not be read to its end."));
-        return ConvertResult::Unreadable;
-    }
     m_services.generalLog.add(LogMessages::savedBookAs(source, destination));
     m_services.generalLog.add(LogMessages::savedBook(destination));
     if (!saved.ok) {
