@@ -51,10 +51,6 @@ const QStringList kPending = {
     QStringLiteral("itmExportCSV"),
     QStringLiteral("itmExportText"),
     QStringLiteral("itmExportExcel"),
-    QStringLiteral("itmFilePreview"),
-    QStringLiteral("itmFilePrint"),
-    QStringLiteral("itmFilePrintEnvelope"),
-    QStringLiteral("itmFilePrinterSetup"),
     QStringLiteral("itmSearchFind"),
     QStringLiteral("itmSearchFindNext"),
     QStringLiteral("itmSearchReplace"),
@@ -62,8 +58,6 @@ const QStringList kPending = {
     QStringLiteral("itmToolsCopyAddress"),
     QStringLiteral("itmToolsWriteDocument"),
     QStringLiteral("popCopyAddress"),
-    QStringLiteral("popPrint"),
-    QStringLiteral("popPrintEnvelope"),
 };
 
 // Disabled while no book is open (the pending ones stay disabled anyway).

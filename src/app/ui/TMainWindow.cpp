@@ -8,6 +8,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/SystemInfo.h"
 #include "prefs/ConfigFile.h"
+#include "print/ui/PrintCommandHandlers.h"
 #include "prefs/ui/FontConversion.h"
 #include "prefs/ProgramSettings.h"
 #include "storage/ui/DialogPasswordCheck.h"
@@ -90,6 +91,15 @@ void TMainWindow::connectCommands()
     auto on = [this, &a](const char *name, auto slot) {
         connect(a.action(QString::fromLatin1(name)), &QAction::triggered, this, slot);
     };
+    m_printCommands = new PrintCommandHandlers(this, *m_session, m_settings);
+    for (const char *name : {"itmFilePrint", "popPrint"})
+        connect(a.action(QLatin1String(name)), &QAction::triggered, m_printCommands, &PrintCommandHandlers::FilePrint);
+    connect(a.action("itmFilePreview"), &QAction::triggered, m_printCommands, &PrintCommandHandlers::FilePreview);
+    for (const char *name : {"itmFilePrintEnvelope", "popPrintEnvelope"})
+        connect(a.action(QLatin1String(name)), &QAction::triggered, m_printCommands,
+                &PrintCommandHandlers::FilePrintEnveloppe);
+    connect(a.action("itmFilePrinterSetup"), &QAction::triggered, m_printCommands,
+            &PrintCommandHandlers::FilePrinterSetup);
     FileCommands *files = m_fileCommands;
     connect(a.action("itmFileNew"), &QAction::triggered, files, &FileCommands::fileNew);
     connect(a.action("itmFileOpen"), &QAction::triggered, files, &FileCommands::fileOpen);

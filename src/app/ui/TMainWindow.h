@@ -10,6 +10,7 @@
 
 class EntryEditor;
 class FileCommands;
+class PrintCommandHandlers;
 class MainActions;
 class StatusPanels;
 class TrayIcon;
@@ -101,6 +102,7 @@ private:
     std::unique_ptr<MainActions> m_actions;
     std::unique_ptr<StatusPanels> m_panels;
     FileCommands *m_fileCommands = nullptr;
+    PrintCommandHandlers *m_printCommands = nullptr;
     TrayIcon *m_tray = nullptr;
     TKXFileGauge *m_gauge = nullptr;
     QTimer m_keyStateTimer;

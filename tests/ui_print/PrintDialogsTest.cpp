@@ -1,0 +1,214 @@
+#include "common/EntryBuilder.h"
+#include "common/ScriptedDialogs.h"
+#include "core/EntryList.h"
+#include "prefs/ProgramSettings.h"
+#include "prefs/TBookPreferences.h"
+#include "print/PrintStyle.h"
+#include "print/layouts/TemplateParts.h"
+#include "print/ui/PrintOutput.h"
+#include "print/ui/PrintRoad.h"
+#include "print/ui/TPreviewWindow.h"
+#include "print/ui/TPrintAPhoneBook.h"
+#include "print/ui/TPrintFilters.h"
+#include "print/ui/TPrintOptions.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+template <typename T> T *child(QWidget *w, const char *name)
+{
+    T *c = w->findChild<T *>(QLatin1String(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+TEST(PrintDialogsTest, FiltersShowNamedFlagsAndRefuseNoneChecked)
+{
+    ScriptedDialogs dialogs;
+    QStringList names(12);
+    names[0] = "Friends";
+    names[4] = "Work";
+    TPrintFilters filters(names);
+    EXPECT_EQ(filters.windowTitle(), " Printing filters");
+    EXPECT_FALSE(child<QCheckBox>(&filters, "DefFlag1")->isHidden());
+    EXPECT_TRUE(child<QCheckBox>(&filters, "DefFlag2")->isHidden());
+    EXPECT_FALSE(child<QCheckBox>(&filters, "DefFlag1")->isEnabled());
+    child<QRadioButton>(&filters, "rbEnableFilters")->setChecked(true);
+    EXPECT_TRUE(child<QCheckBox>(&filters, "DefFlag1")->isEnabled());
+    child<QPushButton>(&filters, "btnSelectInverse")->click();
+    EXPECT_FALSE(filters.filter().anyChecked());
+    child<QPushButton>(&filters, "btnSelectAll")->click();
+    const PrintFilter f = filters.filter();
+    EXPECT_TRUE(f.enabled);
+    EXPECT_TRUE(f.visible[4]);
+    EXPECT_FALSE(f.visible[5]);
+    child<QPushButton>(&filters, "btnSelectNone")->click();
+    child<QPushButton>(&filters, "btnNext")->click();
+    EXPECT_EQ(filters.result(), QDialog::Rejected);
+    EXPECT_EQ(dialogs.messages, QStringList{"You didn't check any attributes, nothing\r\nwill be printed..."});
+}
+
+TEST(PrintDialogsTest, OptionsSortTheLetterSetsAndKeepTheBoxesInRange)
+{
+    QString lastPrinted = "DAB";
+    QString modified = "ZC";
+    TPrintOptions options(7, lastPrinted, modified);
+    EXPECT_EQ(lastPrinted, "ABD");
+    EXPECT_EQ(modified, "CZ");
+    EXPECT_EQ(child<QRadioButton>(&options, "rbAllPages")->text(), "All 7 pages");
+    EXPECT_EQ(child<QLineEdit>(&options, "LettersToPrint")->text(), "CZ");
+    EXPECT_EQ(child<QLineEdit>(&options, "ebxLastPrintedLetters")->text(), "ABD");
+    EXPECT_EQ(options.selection().range, PageSelection::Range::All);
+
+    child<QRadioButton>(&options, "rbSomePages")->setChecked(true);
+    child<QLineEdit>(&options, "PagesFrom")->setText("x3");
+    child<QLineEdit>(&options, "PagesTo")->setText("99");
+    child<QPushButton>(&options, "btnPrint")->click();
+    EXPECT_EQ(child<QLineEdit>(&options, "PagesFrom")->text(), "3");
+    EXPECT_EQ(child<QLineEdit>(&options, "PagesTo")->text(), "7");
+    EXPECT_EQ(options.selection().from, 3);
+    EXPECT_EQ(options.selection().to, 7);
+}
+
+TEST(PrintDialogsTest, StyleDialogDescribesEachStyle)
+{
+    TPrintAPhoneBook dialog(true, PrintStyle::Franklin);
+    EXPECT_EQ(dialog.windowTitle(), " Preview a phone book");
+    EXPECT_EQ(child<QPushButton>(&dialog, "btnPrint")->text(), "&Preview");
+    EXPECT_EQ(dialog.style(), PrintStyle::Franklin);
+    EXPECT_EQ(child<QLabel>(&dialog, "DimCm")->text(), "13.3 cm x 10.5 cm");
+    child<QRadioButton>(&dialog, "KXStyle_PocketSized")->setChecked(true);
+    EXPECT_EQ(child<QLabel>(&dialog, "lblAvailInfo")->text(), "Last name, first name, phones");
+    EXPECT_EQ(child<QLabel>(&dialog, "DimInch")->text(), "3.1\" x 2.5\"");
+    EXPECT_FALSE(child<QLabel>(&dialog, "imgSample")->pixmap().isNull());
+    TPrintAPhoneBook printing(false, 0);
+    EXPECT_EQ(printing.style(), PrintStyle::PocketSized);
+}
+
+TEST(PrintDialogsTest, PreviewZoomsAndStepsThroughPages)
+{
+    PageTemplate page;
+    page.caption = " Address Book [Preview]";
+    page.add(TemplateParts::shape("box", QRect(10, 10, 100, 100), ShapeKind::Rectangle));
+    int shown = 1;
+    TPreviewWindow::Pager pager;
+    pager.next = [&shown] { return shown < 3 ? (++shown, true) : false; };
+    pager.previous = [&shown] { return shown > 1 ? (--shown, true) : false; };
+    TPreviewWindow preview(page, 1.0, pager);
+    EXPECT_EQ(preview.windowTitle(), " Address Book [Preview]");
+    EXPECT_EQ(preview.zoomText(), "100%");
+    child<QToolButton>(&preview, "ZoomInButton")->click();
+    child<QToolButton>(&preview, "ZoomInButton")->click();
+    EXPECT_DOUBLE_EQ(preview.scale(), 0.1);
+    EXPECT_EQ(preview.zoomText(), "1000%");
+    preview.chooseZoom("nonsense");
+    EXPECT_EQ(preview.zoomText(), "100%");
+    EXPECT_DOUBLE_EQ(preview.scale(), 1.0);
+    child<QToolButton>(&preview, "NextPageButton")->click();
+    child<QToolButton>(&preview, "NextPageButton")->click();
+    child<QToolButton>(&preview, "NextPageButton")->click();
+    EXPECT_EQ(shown, 3);
+    child<QToolButton>(&preview, "PrevPageButton")->click();
+    EXPECT_EQ(shown, 2);
+    child<QToolButton>(&preview, "PrintButton")->click();
+    EXPECT_EQ(preview.result(), TPreviewWindow::PrintRequested);
+}
+
+// Answers each modal dialog as it comes up, by its object name.
+class ModalScript
+{
+public:
+    void then(const QString &dialog, std::function<void(QWidget *)> step) { m_steps.push_back({dialog, step}); }
+    void start()
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || m_steps.empty() || modal->objectName() != m_steps.front().first)
+                return;
+            auto step = m_steps.front().second;
+            m_steps.pop_front();
+            step(modal);
+        });
+        m_timer.start();
+    }
+    bool done() const { return m_steps.empty(); }
+
+private:
+    std::deque<std::pair<QString, std::function<void(QWidget *)>>> m_steps;
+    QTimer m_timer;
+};
+
+TEST(PrintRoadTest, PrintsToAPdfFileAndKeepsTheStylesLetters)
+{
+    if (PrintOutput::hasPrinters())
+        GTEST_SKIP() << "a printer is installed: the road would print on it";
+    ScriptedDialogs dialogs;
+    QTemporaryDir dir;
+    dialogs.fileNames.push_back(dir.filePath("book.pdf"));
+    EntryList book;
+    book.append(entryWith({{FieldId::LastName, "Brown"}}));
+    book.append(entryWith({{FieldId::LastName, "Abel"}}));
+    book.sortBy(1);
+    TBookPreferences prefs = TBookPreferences::defaults(QDateTime::currentDateTime());
+    prefs.ModifiedLetters[PrintStyle::AddressBook].setText(QStringLiteral("BA"));
+    prefs.ModifiedLetters[PrintStyle::Franklin].setText(QStringLiteral("Q"));
+    ProgramSettings settings;
+
+    ModalScript script;
+    script.then("TPrintFilters", [](QWidget *w) { w->findChild<QPushButton *>("btnNext")->click(); });
+    script.then("TPrintOptions", [](QWidget *w) {
+        EXPECT_EQ(w->findChild<QLineEdit *>("ebxModifiedLetters")->text(), "AB");
+        w->findChild<QRadioButton *>("rbLetters")->setChecked(true);
+        w->findChild<QLineEdit *>("LettersToPrint")->setText("B");
+        w->findChild<QPushButton *>("btnPrint")->click();
+    });
+    script.start();
+    PrintRoad({nullptr, book, prefs, settings, "/books/team.kxd"}).printStyle(PrintStyle::AddressBook);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(QFile::exists(dir.filePath("book.pdf")));
+    EXPECT_EQ(prefs.LastPrintedLetters[PrintStyle::AddressBook].text(), "B");
+    EXPECT_EQ(prefs.ModifiedLetters[PrintStyle::AddressBook].text(), "");
+    EXPECT_EQ(prefs.ModifiedLetters[PrintStyle::Franklin].text(), "Q");
+}
+
+TEST(PrintRoadTest, NothingMatchingChangesNoLetterSet)
+{
+    ScriptedDialogs dialogs;
+    EntryList book;
+    book.append(entryWith({{FieldId::LastName, "Abel"}}));
+    book.sortBy(1);
+    TBookPreferences prefs = TBookPreferences::defaults(QDateTime::currentDateTime());
+    prefs.LastPrintedLetters[PrintStyle::AddressBook].setText(QStringLiteral("A"));
+    prefs.ModifiedLetters[PrintStyle::AddressBook].setText(QStringLiteral("A"));
+    ProgramSettings settings;
+    ModalScript script;
+    script.then("TPrintFilters", [](QWidget *w) { w->findChild<QPushButton *>("btnNext")->click(); });
+    script.then("TPrintOptions", [](QWidget *w) {
+        w->findChild<QRadioButton *>("rbLetters")->setChecked(true);
+        w->findChild<QLineEdit *>("LettersToPrint")->setText("Z");
+        w->findChild<QPushButton *>("btnPrint")->click();
+    });
+    script.start();
+    PrintRoad({nullptr, book, prefs, settings, "/books/team.kxd"}).printStyle(PrintStyle::AddressBook);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.fileTitles.isEmpty()); // no document was started
+    EXPECT_EQ(prefs.LastPrintedLetters[PrintStyle::AddressBook].text(), "A");
+    EXPECT_EQ(prefs.ModifiedLetters[PrintStyle::AddressBook].text(), "A");
+}
+
+} // namespace
