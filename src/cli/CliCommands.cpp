@@ -3,6 +3,7 @@
 #include "app/ActivityLog.h"
 #include "app/BookSession.h"
 #include "app/LogMessages.h"
+#include "cli/DuplicatesCommand.h"
 #include "cli/EntryJsonWriter.h"
 #include "cli/ExchangeCommands.h"
 #include "cli/FindCommand.h"
@@ -39,7 +40,8 @@ const char *const kUsage = "usage: telvane-cli info    [--password PW] BOOK\n"
                            "       telvane-cli dump    [--sort N] [--password PW] BOOK\n"
                            "       telvane-cli convert [--password PW] IN OUT\n"
                            "       telvane-cli find    [--password PW] [--sort N] [--preset NAME | --in LIST]\n"
-                           "                           [--from P] TEXT BOOK\n";
+                           "                           [--from P] TEXT BOOK\n"
+                           "       telvane-cli duplicates [--password PW] BOOK\n";
 
 void printError(const QString &text)
 {
@@ -131,7 +133,7 @@ std::optional<Options> parse(const QStringList &args)
     const bool find = options.command == QLatin1String("find");
     const qsizetype wanted = options.command == QLatin1String("convert") || find ? 2 : 1;
     const bool known = options.command == QLatin1String("info") || options.command == QLatin1String("dump") || find ||
-                       options.command == QLatin1String("convert");
+                       options.command == QLatin1String("convert") || options.command == QLatin1String("duplicates");
     if (!known || options.files.size() != wanted)
         return std::nullopt;
     return options;
@@ -312,7 +314,8 @@ int run(const QStringList &arguments)
     }
 
     BookSession session(settings, {prompts, password, generalLog});
-    if (!find) {
+    const bool duplicates = options->command == QLatin1String("duplicates");
+    if (!find && !duplicates) {
         switch (session.convert(path, options->files.at(1))) {
         case BookSession::ConvertResult::Converted:
             return 0;
@@ -330,6 +333,8 @@ int run(const QStringList &arguments)
         printError(refusedMessage(password));
         return 1;
     }
+    if (duplicates)
+        return DuplicatesCommand::run(session.book());
     session.book().sortBy(options->sortType != 0 ? options->sortType : SortKeys::LastName);
     return FindCommand::run(session.book(), options->files.front(), options->find);
 }
