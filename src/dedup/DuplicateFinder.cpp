@@ -34,28 +34,53 @@ private:
     std::vector<int> m_parent;
 };
 
-// Each key's first entry and how many entries hold it.
+// Every key seen once, with its first entry and how many entries hold it; each entry's keys by
+// their number here, in entry order.
 template <typename Key> struct KeyIndex
 {
     struct Seen
     {
         int first;
+        int last;
         int count;
     };
-    QHash<Key, Seen> seen;
+    QHash<Key, int> ids;
+    std::vector<Seen> seen;
+    std::vector<std::pair<int, int>> held; // entry, key number
+
+    explicit KeyIndex(int entries) { ids.reserve(entries); }
 
     void add(const Key &key, int entry, Groups &groups)
     {
-        auto it = seen.find(key);
-        if (it == seen.end()) {
-            seen.insert(key, {entry, 1});
-            return;
+        auto it = ids.find(key);
+        int id;
+        if (it == ids.end()) {
+            id = static_cast<int>(seen.size());
+            ids.insert(key, id);
+            seen.push_back({entry, entry, 1});
+        } else {
+            id = *it;
+            Seen &s = seen[static_cast<size_t>(id)];
+            if (s.last != entry) { // one entry may hold a key twice
+                ++s.count;
+                s.last = entry;
+                groups.join(s.first, entry);
+            }
         }
-        if (it->first != entry) // an entry may hold one address twice
-            ++it->count;
-        groups.join(it->first, entry);
+        held.emplace_back(entry, id);
     }
-    bool shared(const Key &key) const { return seen.value(key).count > 1; }
+
+    // Whether the entry holds a key another entry holds too; calls come in entry order.
+    bool shares(int entry)
+    {
+        bool shared = false;
+        while (m_next < held.size() && held[m_next].first == entry)
+            shared = seen[static_cast<size_t>(held[m_next++].second)].count > 1 || shared;
+        return shared;
+    }
+
+private:
+    size_t m_next = 0;
 };
 
 } // namespace
@@ -79,42 +104,28 @@ std::vector<Group> find(const EntryList &book)
 {
     const int count = book.indexSize();
     Groups groups(count);
-    KeyIndex<QString> names;
-    KeyIndex<QString> emails;
-    KeyIndex<QByteArray> phones;
-    std::vector<QString> nameOf(static_cast<size_t>(count));
-    std::vector<QStringList> emailsOf(static_cast<size_t>(count));
-    std::vector<QList<QByteArray>> phonesOf(static_cast<size_t>(count));
+    KeyIndex<QString> names(count);
+    KeyIndex<QString> emails(count);
+    KeyIndex<QByteArray> phones(count);
     for (int i = 0; i < count; ++i) {
         const TPhoneBookEntry &entry = *book.at(i + 1);
-        const size_t at = static_cast<size_t>(i);
-        nameOf[at] = DuplicateKeys::name(entry);
-        if (!nameOf[at].isEmpty())
-            names.add(nameOf[at], i, groups);
-        emailsOf[at] = DuplicateKeys::emails(entry);
-        for (const QString &key : emailsOf[at])
+        if (const QString name = DuplicateKeys::name(entry); !name.isEmpty())
+            names.add(name, i, groups);
+        for (const QString &key : DuplicateKeys::emails(entry))
             emails.add(key, i, groups);
-        phonesOf[at] = DuplicateKeys::phones(entry);
-        for (const QByteArray &key : phonesOf[at])
+        for (const QByteArray &key : DuplicateKeys::phones(entry))
             phones.add(key, i, groups);
     }
 
     std::map<int, Group> byRoot; // roots are each group's first member, so this keeps book order
     for (int i = 0; i < count; ++i) {
-        const size_t at = static_cast<size_t>(i);
-        const auto sharedAny = [](const auto &keys, const auto &index) {
-            return std::any_of(keys.cbegin(), keys.cend(), [&](const auto &key) { return index.shared(key); });
-        };
-        Reason reason;
-        if (!nameOf[at].isEmpty() && names.shared(nameOf[at]))
-            reason = Reason::Name;
-        else if (sharedAny(emailsOf[at], emails))
-            reason = Reason::Email;
-        else if (sharedAny(phonesOf[at], phones))
-            reason = Reason::Phone;
-        else
-            continue; // alone
-        byRoot[groups.root(i)].push_back({i + 1, reason});
+        // Every index is walked for every entry so that each stays in step.
+        const bool byName = names.shares(i);
+        const bool byEmail = emails.shares(i);
+        const bool byPhone = phones.shares(i);
+        if (byName || byEmail || byPhone)
+            byRoot[groups.root(i)].push_back(
+                {i + 1, byName ? Reason::Name : byEmail ? Reason::Email : Reason::Phone});
     }
     std::vector<Group> result;
     result.reserve(byRoot.size());

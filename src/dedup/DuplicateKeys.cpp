@@ -2,7 +2,6 @@
 
 #include "core/EntryFields.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -22,19 +21,17 @@ QString plainLetter(QChar c)
     }
 }
 
-QString folded(const QString &text)
+// Lower case without accents, one character at a time (cheaper than normalising whole texts).
+void appendFolded(QString &out, QChar c)
 {
-    QString lower = text.toLower();
-    const bool ascii = std::all_of(lower.cbegin(), lower.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    if (ascii)
-        return lower;
-    QString out;
-    out.reserve(lower.size());
-    for (QChar c : lower.normalized(QString::NormalizationForm_D)) {
-        if (c.category() != QChar::Mark_NonSpacing)
-            out += plainLetter(c);
+    if (c.unicode() < 0x80) {
+        out += c.toLower();
+        return;
     }
-    return out;
+    c = c.toLower();
+    if (c.decompositionTag() == QChar::Canonical)
+        c = c.decomposition().front();
+    out += plainLetter(c);
 }
 
 constexpr std::array<FieldId, 8> kPhones = {FieldId::Phone1,   FieldId::Phone2, FieldId::Fax,      FieldId::WorkPhone,
@@ -46,20 +43,24 @@ namespace DuplicateKeys {
 
 QString name(const TPhoneBookEntry &entry)
 {
-    const QString text = folded(entry.FirstName.text() + u' ' + entry.LastName.text());
     QStringList words;
     QString word;
-    for (QChar c : text) {
-        if (c.isLetterOrNumber()) {
-            word += c;
-        } else if (!word.isEmpty()) {
+    for (const QString &part : {entry.FirstName.text(), entry.LastName.text()}) {
+        for (QChar c : part) {
+            if (c.isLetterOrNumber()) {
+                appendFolded(word, c);
+            } else if (!word.isEmpty()) {
+                words << word;
+                word.clear();
+            }
+        }
+        if (!word.isEmpty()) {
             words << word;
             word.clear();
         }
     }
-    if (!word.isEmpty())
-        words << word;
-    words.sort();
+    if (words.size() > 1)
+        words.sort();
     return words.join(u' ');
 }
 
@@ -68,6 +69,8 @@ QStringList emails(const TPhoneBookEntry &entry)
     QStringList keys;
     for (const auto *block : {&entry.EMail, &entry.CieEMail}) {
         for (const auto &slot : *block) {
+            if (slot.isEmpty())
+                continue;
             const QString address = slot.text().trimmed().toLower();
             if (address.contains(u'@'))
                 keys << address;

@@ -58,6 +58,8 @@ TEST(DuplicateFinderTest, LookAlikeAndDifferentPairs)
         {"both nameless", {{F::CieName, u"Acme"_s}}, {{F::CieName, u"Other"_s}}, std::nullopt},
         {"different e-mail", {{F::LastName, u"A"_s}, {F::EMail, u"a@x.example"_s}},
          {{F::LastName, u"B"_s}, {F::EMail, u"b@x.example"_s}}, std::nullopt},
+        {"one entry's address twice", {{F::LastName, u"A"_s}, {F::EMail, u"a@x.example"_s}, {F::CieEMail, u"A@x.example"_s}},
+         {{F::LastName, u"B"_s}, {F::EMail, u"b@x.example"_s}}, std::nullopt},
         {"not an e-mail address", {{F::LastName, u"A"_s}, {F::EMail, u"none"_s}},
          {{F::LastName, u"B"_s}, {F::EMail, u"none"_s}}, std::nullopt},
         {"short phone numbers", {{F::LastName, u"A"_s}, {F::Phone1, u"ext. 12"_s}},
