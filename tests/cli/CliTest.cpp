@@ -462,3 +462,18 @@ TEST_F(CliTest, InfoOfEveryVersionCountsWholeRecordsAfterTheHeader)
         EXPECT_FALSE(info.value("protected").toBool());
     }
 }
+
+TEST_F(CliTest, DumpOfABookCutShortPrintsItsWholeEntriesAndFails)
+{
+    writeBook(path("in.kxd"), {"A", "B"});
+    QFile in(path("in.kxd"));
+    ASSERT_TRUE(in.open(QIODevice::Append));
+    in.write(QByteArray(500, 'x'));
+    in.close();
+    for (const QStringList &sort : {QStringList{}, QStringList{"--sort", "1"}}) {
+        const CliRun r = run(QStringList{"dump"} << sort << path("in.kxd"));
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(lastNames(r.out), QStringList({"A", "B"})); // a whole document all the same
+        EXPECT_TRUE(r.err.contains("This file ends in the middle of an entry.")) << r.err.toStdString();
+    }
+}
