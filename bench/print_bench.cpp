@@ -28,8 +28,8 @@ const EntryList &book()
     static const EntryList list = [] {
         EntryList l;
         std::mt19937 rng(97);
-        const QStringList syllables = {"ma", "lo", "ri", "ber", "chan", "du", "mont", "pel", "ti", "er",
-                                       "gau", "vin", "ro", "sa", "qu", "le", "bri", "son", "nard", "fa"};
+        const QStringList syllables = {"ma",  "lo",  "ri", "ber", "chan", "du", "mont", "pel", "ti",   "er",
+                                       "gau", "vin", "ro", "sa",  "qu",   "le", "bri",  "son", "nard", "fa"};
         auto word = [&](int n) {
             QString w;
             for (int i = 0; i < n; ++i)

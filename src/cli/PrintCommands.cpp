@@ -134,8 +134,7 @@ int usage(const QString &why)
 
 int printBook(const QStringList &arguments)
 {
-    const std::optional<Arguments> args =
-        split(arguments, {"style", "flags", "pages", "letters", "password", "pdf"});
+    const std::optional<Arguments> args = split(arguments, {"style", "flags", "pages", "letters", "password", "pdf"});
     if (!args || !args->values.contains(QStringLiteral("style")))
         return usage(QStringLiteral("usage: telvane-cli print --style N [--flags LIST] [--pages A-B | --letters "
                                     "LETTERS] [--password PW] --pdf OUT.pdf BOOK"));
@@ -211,16 +210,16 @@ int printEnvelope(const QStringList &arguments)
         return usage(QStringLiteral("--format takes 1 or 2."));
     options.format = format.toInt();
     const QString sender = args->values.value(QStringLiteral("sender"), QStringLiteral("pers"));
-    static const QHash<QString, Envelope::Sender> senders{{"pers", Envelope::Sender::Personal},
-                                                          {"bus", Envelope::Sender::Business},
-                                                          {"none", Envelope::Sender::None}};
+    static const QHash<QString, Envelope::Sender> senders{
+        {"pers", Envelope::Sender::Personal}, {"bus", Envelope::Sender::Business}, {"none", Envelope::Sender::None}};
     if (!senders.contains(sender))
         return usage(QStringLiteral("--sender takes pers, bus or none."));
     options.sender = senders.value(sender);
     const QString dest = args->values.value(QStringLiteral("dest"), QStringLiteral("pers"));
     if (dest != QLatin1String("pers") && dest != QLatin1String("bus"))
         return usage(QStringLiteral("--dest takes pers or bus."));
-    options.destination = dest == QLatin1String("bus") ? Envelope::Destination::Business : Envelope::Destination::Personal;
+    options.destination =
+        dest == QLatin1String("bus") ? Envelope::Destination::Business : Envelope::Destination::Personal;
     const std::optional<int> copies = number(args->values.value(QStringLiteral("copies"), QStringLiteral("1")));
     if (!copies)
         return usage(QStringLiteral("--copies takes a number of copies."));

@@ -1,14 +1,13 @@
 #include "print/BookPrint.h"
 
+#include "core/EntryList.h"
+#include "prefs/TBookPreferences.h"
+#include "prefs/TProgramSettings.h"
 #include "print/PagePrinter.h"
 #include "print/PdfTarget.h"
 #include "print/PrintJob.h"
 #include "print/PrintStyle.h"
 #include "print/layouts/LayoutFactory.h"
-
-#include "core/EntryList.h"
-#include "prefs/TBookPreferences.h"
-#include "prefs/TProgramSettings.h"
 #include "support/DateFormat.h"
 
 #include <QLocale>

@@ -36,5 +36,6 @@ DeviceRect CanvasMapping::map(const QRect &design) const
     const int bottom = design.top() + design.height();
     return {truncated((design.left() + scrollLeft + offsetLeft) * scaleX),
             truncated((design.top() + scrollTop + offsetTop) * scaleY),
-            truncated((right + scrollLeft + offsetLeft) * scaleX), truncated((bottom + scrollTop + offsetTop) * scaleY)};
+            truncated((right + scrollLeft + offsetLeft) * scaleX),
+            truncated((bottom + scrollTop + offsetTop) * scaleY)};
 }

@@ -12,9 +12,9 @@ void install()
                                QStringLiteral("DejaVu Sans")};
         QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
-        QFont::insertSubstitutions(QStringLiteral("Courier New"),
-                                   {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine"),
-                                    QStringLiteral("DejaVu Sans Mono")});
+        QFont::insertSubstitutions(
+            QStringLiteral("Courier New"),
+            {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine"), QStringLiteral("DejaVu Sans Mono")});
         return true;
     }();
     (void)done;

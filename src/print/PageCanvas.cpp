@@ -119,7 +119,8 @@ void PageCanvas::drawLabel(QPainter &painter, const PageControl &control)
     setTextFont(painter, control.font);
     DeviceRect r = m_mapping.map(control.bounds);
     r.right += 3 * m_mapping.intScaleX;
-    painter.drawText(toRectF(r), int(horizontal(control.alignment) | Qt::AlignTop) | Qt::TextWordWrap | Qt::TextExpandTabs,
+    painter.drawText(toRectF(r),
+                     int(horizontal(control.alignment) | Qt::AlignTop) | Qt::TextWordWrap | Qt::TextExpandTabs,
                      control.text.left(MaxLineText));
 }
 
@@ -149,14 +150,13 @@ void PageCanvas::drawEdit(QPainter &painter, const PageControl &control)
         painter.drawRect(toRectF(r));
     r.left += 2 * m_mapping.intScaleX;
     setTextFont(painter, control.font);
-    painter.drawText(toRectF(r), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     control.text.left(MaxLineText));
+    painter.drawText(toRectF(r), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, control.text.left(MaxLineText));
 }
 
 void PageCanvas::drawShape(QPainter &painter, const PageControl &control)
 {
-    painter.setPen(QPen(Qt::black, control.penWidth * m_mapping.intScaleY, Qt::SolidLine, Qt::SquareCap,
-                        Qt::MiterJoin));
+    painter.setPen(
+        QPen(Qt::black, control.penWidth * m_mapping.intScaleY, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     if (control.brush.isValid())
         painter.setBrush(control.brush);
     QRectF r = toRectF(m_mapping.map(control.bounds));

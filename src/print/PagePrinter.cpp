@@ -15,8 +15,8 @@ Outcome print(QPagedPaintDevice &device, const PageTemplate &page, int margin, c
         outcome.error = QStringLiteral("The printer could not start the document.");
         return outcome;
     }
-    PageCanvas canvas(CanvasMapping::forDevice(device.logicalDpiX(), device.logicalDpiY(), page.designPixelsPerInch,
-                                               margin, margin));
+    PageCanvas canvas(
+        CanvasMapping::forDevice(device.logicalDpiX(), device.logicalDpiY(), page.designPixelsPerInch, margin, margin));
     canvas.setControlDrawn(hooks.controlDrawn);
     for (;;) {
         canvas.drawPage(painter, page);

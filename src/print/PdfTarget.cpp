@@ -20,8 +20,8 @@ Result write(const QString &path, const QString &title, QSizeF paperInches, bool
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Telvane PRO 97"));
         const QPageSize size(paperInches, QPageSize::Inch, QString(), QPageSize::ExactMatch);
-        writer.setPageLayout(QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0)));
+        writer.setPageLayout(
+            QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         error = draw(writer);
     }
     if (!error.isEmpty()) {

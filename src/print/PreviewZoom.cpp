@@ -39,15 +39,17 @@ namespace PreviewZoom {
 
 const QStringList &zoomItems()
 {
-    static const QStringList items{"20%",  "30%",  "40%",  "50%",  "60%",  "70%",           "80%",           "90%",
-                                   "100%", "125%", "150%", "175%", "200%", "Fit page width", "Fit whole page"};
+    static const QStringList items{"20%",           "30%",  "40%",  "50%",  "60%",  "70%",  "80%",
+                                   "90%",           "100%", "125%", "150%", "175%", "200%", "Fit page width",
+                                   "Fit whole page"};
     return items;
 }
 
 double scaleForZoomType(int zoomType)
 {
-    static const std::array<double, 14> scales{5.0,       10.0 / 3.0, 2.5, 2.0,       5.0 / 3.0, 10.0 / 7.0, 1.25,
-                                               10.0 / 9.0, 1.0,        0.8, 2.0 / 3.0, 4.0 / 7.0, 0.5,        1.0 / 3.0};
+    static const std::array<double, 14> scales{5.0,        10.0 / 3.0, 2.5,        2.0,      5.0 / 3.0,
+                                               10.0 / 7.0, 1.25,       10.0 / 9.0, 1.0,      0.8,
+                                               2.0 / 3.0,  4.0 / 7.0,  0.5,        1.0 / 3.0};
     if (zoomType >= 0 && zoomType < static_cast<int>(scales.size()))
         return scales[static_cast<size_t>(zoomType)];
     return 0.25;

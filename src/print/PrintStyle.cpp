@@ -19,8 +19,7 @@ const std::array<PrintStyle::Info, 6> kStyles{{
      " Complete Address Book [Preview]",
      "Last name, first name, civil address, phones, E-Mail and website, birthday, comment", kBookCm, kBookInch},
     {4, "Franklin", "KXStyle_Franklin", true, "Franklin Booklet [", " Franklin Booklet [Preview]",
-     "Last name, first name, civil address, phones, E-Mail and website, birthday, comment", kPlannerCm,
-     kPlannerInch},
+     "Last name, first name, civil address, phones, E-Mail and website, birthday, comment", kPlannerCm, kPlannerInch},
     {5, "Business Complete Address Book", "KXStyle_BusCmpBook", false, "Business Complete Address Book [",
      " Business Complete Address Book [Preview]",
      "Last name, first name, civil address, phones, E-Mail and website, birthday, comment, company name, company "

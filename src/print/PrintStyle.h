@@ -17,8 +17,8 @@ constexpr int Last = 6;
 struct Info
 {
     int style;
-    const char *caption;        // the style dialog's radio button
-    const char *radioName;      // its object name
+    const char *caption;   // the style dialog's radio button
+    const char *radioName; // its object name
     bool landscape;
     const char *titlePrefix;    // document title: prefix + document name + "]"
     const char *previewCaption; // the preview window's caption

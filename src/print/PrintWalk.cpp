@@ -36,7 +36,8 @@ std::vector<const TPhoneBookEntry *> PrintWalk::lastNameOrder(const EntryList &b
     for (const TPhoneBookEntry &e : book.chain())
         keyed.push_back({&e, collator.key(SortKeys::LastName, e).collated});
     // Stable, as the insertion build keeps equal keys in file order.
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) { return a.key.compare(b.key) < 0; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const Keyed &a, const Keyed &b) { return a.key.compare(b.key) < 0; });
     for (const Keyed &k : keyed)
         order.push_back(k.entry);
     return order;

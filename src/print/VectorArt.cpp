@@ -17,8 +17,10 @@ void drawScissors(QPainter &p, const QRectF &r)
     p.drawEllipse(QRectF(r.left() + w * 0.02, r.top() + h * 0.05, ring, ring));
     p.drawEllipse(QRectF(r.left() + w * 0.02, r.bottom() - h * 0.05 - ring, ring, ring));
     const QPointF pivot(r.left() + w * 0.45, r.center().y());
-    p.drawLine(QPointF(r.left() + w * 0.02 + ring * 0.85, r.top() + h * 0.05 + ring * 0.85), QPointF(r.right(), r.bottom() - h * 0.3));
-    p.drawLine(QPointF(r.left() + w * 0.02 + ring * 0.85, r.bottom() - h * 0.05 - ring * 0.85), QPointF(r.right(), r.top() + h * 0.3));
+    p.drawLine(QPointF(r.left() + w * 0.02 + ring * 0.85, r.top() + h * 0.05 + ring * 0.85),
+               QPointF(r.right(), r.bottom() - h * 0.3));
+    p.drawLine(QPointF(r.left() + w * 0.02 + ring * 0.85, r.bottom() - h * 0.05 - ring * 0.85),
+               QPointF(r.right(), r.top() + h * 0.3));
     p.setBrush(Qt::black);
     p.drawEllipse(pivot, w / 20.0, w / 20.0);
 }
@@ -43,11 +45,11 @@ void drawCover(QPainter &p, const QRectF &r)
     // handset
     QPainterPath handset;
     handset.moveTo(r.left() + w * 0.22, r.top() + h * 0.30);
-    handset.cubicTo(r.left() + w * 0.22, r.top() + h * 0.05, r.left() + w * 0.78, r.top() + h * 0.05, r.left() + w * 0.78,
-                    r.top() + h * 0.30);
+    handset.cubicTo(r.left() + w * 0.22, r.top() + h * 0.05, r.left() + w * 0.78, r.top() + h * 0.05,
+                    r.left() + w * 0.78, r.top() + h * 0.30);
     handset.lineTo(r.left() + w * 0.66, r.top() + h * 0.34);
-    handset.cubicTo(r.left() + w * 0.62, r.top() + h * 0.20, r.left() + w * 0.38, r.top() + h * 0.20, r.left() + w * 0.34,
-                    r.top() + h * 0.34);
+    handset.cubicTo(r.left() + w * 0.62, r.top() + h * 0.20, r.left() + w * 0.38, r.top() + h * 0.20,
+                    r.left() + w * 0.34, r.top() + h * 0.34);
     handset.closeSubpath();
     p.setBrush(QColor(0x40, 0x40, 0x40));
     p.drawPath(handset);

@@ -43,9 +43,9 @@ protected:
         prefs.FlagNames[0].setText(QStringLiteral("Friends"));
         prefs.PersAddress[0].setText(QStringLiteral("Pat Owner"));
         prefs.PersAddress[2].setText(QStringLiteral("7 Home Rd"));
-        ASSERT_TRUE(
-            BookPreferencesFile::writeFile(BookPreferencesFile::pathForBook(m_book), prefs, QDateTime::currentDateTime())
-                .ok());
+        ASSERT_TRUE(BookPreferencesFile::writeFile(BookPreferencesFile::pathForBook(m_book), prefs,
+                                                   QDateTime::currentDateTime())
+                        .ok());
     }
 
     int run(const QStringList &args)
@@ -151,9 +151,9 @@ TEST_F(PrintCliTest, Envelopes)
     EXPECT_TRUE(pdf.contains("Ann Abel") || pdf.contains("Abel Ann")); // by the LastNameFirst setting
     EXPECT_TRUE(pdf.contains("1 Main St"));
 
-    ASSERT_EQ(run({"envelope", "--entry", "1", "--format", "2", "--sender", "none", "--dest", "bus", "--pdf", out(),
-                   m_book}),
-              0);
+    ASSERT_EQ(
+        run({"envelope", "--entry", "1", "--format", "2", "--sender", "none", "--dest", "bus", "--pdf", out(), m_book}),
+        0);
     EXPECT_TRUE(text(out()).contains("Acme"));
     EXPECT_FALSE(text(out()).contains("Pat Owner"));
 

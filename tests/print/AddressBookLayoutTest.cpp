@@ -1,8 +1,8 @@
-#include "PrintFixtures.h"
+#include "print/layouts/AddressBookLayout.h"
 
+#include "PrintFixtures.h"
 #include "print/PrintJob.h"
 #include "print/PrintStyle.h"
-#include "print/layouts/AddressBookLayout.h"
 #include "print/layouts/EntryText.h"
 
 #include <gtest/gtest.h>
@@ -118,9 +118,12 @@ TEST_F(AddressBookTest, TabGrowsFromDigitsToZ)
         int height;
     };
     const int page = 918;
-    const Case cases[] = {{QLatin1Char('0'), page * 1 / 36},  {QLatin1Char('9'), page * 10 / 36},
-                          {QLatin1Char('A'), page * 11 / 36}, {QLatin1Char('M'), page * 23 / 36},
-                          {QLatin1Char('Z'), page},           {QLatin1Char('*'), page / 36},
+    const Case cases[] = {{QLatin1Char('0'), page * 1 / 36},
+                          {QLatin1Char('9'), page * 10 / 36},
+                          {QLatin1Char('A'), page * 11 / 36},
+                          {QLatin1Char('M'), page * 23 / 36},
+                          {QLatin1Char('Z'), page},
+                          {QLatin1Char('*'), page / 36},
                           {QChar(0xC9), page}};
     for (const Case &c : cases)
         EXPECT_EQ(AddressBookLayout::tabHeight(c.letter, page), c.height) << QString(c.letter).toStdString();

@@ -48,8 +48,9 @@ TEST(PreviewZoomTest, ZoomSteps)
 
 TEST(PreviewZoomTest, StoredZoomTypeSelectsAnEntry)
 {
-    const char *expected[] = {"20%",  "30%",  "40%",  "50%",  "60%",           "70%",           "80%", "90%",
-                              "100%", "125%", "150%", "175%", "200%", "Fit page width", "Fit whole page"};
+    const char *expected[] = {"20%",           "30%",  "40%",  "50%",  "60%",  "70%",  "80%",
+                              "90%",           "100%", "125%", "150%", "175%", "200%", "Fit page width",
+                              "Fit whole page"};
     for (int type = 0; type < PreviewZoom::ZoomTypeCount; ++type)
         EXPECT_EQ(PreviewZoom::entryForScale(PreviewZoom::scaleForZoomType(type)), expected[type]) << type;
     EXPECT_EQ(PreviewZoom::zoomItems().size(), PreviewZoom::ZoomTypeCount);

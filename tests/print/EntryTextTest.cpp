@@ -1,5 +1,6 @@
-#include "common/EntryBuilder.h"
 #include "print/layouts/EntryText.h"
+
+#include "common/EntryBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -36,10 +37,14 @@ TEST(EntryTextTest, TownLines)
         QString expected;
     };
     const Case cases[] = {
-        {"Quebec", "QC", "G1A", 1, "Quebec, QC G1A"}, {"Quebec", "QC", "G1A", 0, "G1A Quebec, QC"},
-        {"Quebec", "", "G1A", 1, "Quebec G1A"},       {"Quebec", "", "G1A", 0, "G1A Quebec"},
-        {"", "QC", "G1A", 1, "QC G1A"},               {"", "QC", "G1A", 0, "G1A QC"},
-        {"", "", "G1A", 1, "G1A"},                    {"Quebec", "QC", "", 1, "Quebec, QC "},
+        {"Quebec", "QC", "G1A", 1, "Quebec, QC G1A"},
+        {"Quebec", "QC", "G1A", 0, "G1A Quebec, QC"},
+        {"Quebec", "", "G1A", 1, "Quebec G1A"},
+        {"Quebec", "", "G1A", 0, "G1A Quebec"},
+        {"", "QC", "G1A", 1, "QC G1A"},
+        {"", "QC", "G1A", 0, "G1A QC"},
+        {"", "", "G1A", 1, "G1A"},
+        {"Quebec", "QC", "", 1, "Quebec, QC "},
         {"Quebec", "", "", 0, " Quebec"},
     };
     for (const Case &c : cases)

@@ -1,5 +1,6 @@
-#include "common/EntryBuilder.h"
 #include "print/layouts/Envelope.h"
+
+#include "common/EntryBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +32,20 @@ TEST(EnvelopeTest, DestinationLines)
         QStringList lines;
     };
     const Case cases[] = {
-        {"personal, postal code first", Envelope::Destination::Personal, false, 0,
+        {"personal, postal code first",
+         Envelope::Destination::Personal,
+         false,
+         0,
          {"Ann Abel", "1 Main St", "62701 Springfield IL", "USA"}},
-        {"personal, town first, last name first", Envelope::Destination::Personal, true, 1,
+        {"personal, town first, last name first",
+         Envelope::Destination::Personal,
+         true,
+         1,
          {"Abel Ann", "1 Main St", "Springfield, IL 62701", "USA"}},
-        {"business", Envelope::Destination::Business, false, 1,
+        {"business",
+         Envelope::Destination::Business,
+         false,
+         1,
          {"Acme", "Ann Abel", "9 Dock Rd", "Unit 4", "Peoria,  ", ""}},
         {"none", Envelope::Destination::None, false, 0, {}},
     };

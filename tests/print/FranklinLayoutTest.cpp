@@ -1,8 +1,8 @@
-#include "PrintFixtures.h"
+#include "print/layouts/FranklinLayout.h"
 
+#include "PrintFixtures.h"
 #include "print/PrintJob.h"
 #include "print/PrintStyle.h"
-#include "print/layouts/FranklinLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "PrintFixtures.h"
-
-#include "print/PrintJob.h"
 #include "print/layouts/PocketSizedLayout.h"
+
+#include "PrintFixtures.h"
+#include "print/PrintJob.h"
 
 #include <gtest/gtest.h>
 

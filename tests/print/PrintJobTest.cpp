@@ -1,7 +1,7 @@
-#include "PrintFixtures.h"
-
-#include "print/LetterSet.h"
 #include "print/PrintJob.h"
+
+#include "PrintFixtures.h"
+#include "print/LetterSet.h"
 #include "print/PrintStyle.h"
 #include "print/layouts/AddressBookLayout.h"
 

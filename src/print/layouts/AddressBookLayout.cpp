@@ -1,7 +1,6 @@
 #include "print/layouts/AddressBookLayout.h"
 
 #include "print/layouts/AddressBookTemplate.h"
-
 #include "support/AnsiText.h"
 
 AddressBookLayout::AddressBookLayout(int style, const PrintWalk &walk, const LayoutContext &context)

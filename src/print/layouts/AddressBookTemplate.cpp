@@ -129,8 +129,8 @@ void addFurniture(PageTemplate &page, const Geometry &g)
     const QStringList words{QStringLiteral("Personal"), QStringLiteral("Address"), QStringLiteral("Book")};
     for (int i = 0; i < words.size(); ++i)
         addChild(page, title,
-                 label(QStringLiteral("lblTitle%1").arg(i + 1), QRect(0, 8 + i * 42, 406, 40), sans(32, true),
-                       words[i], Qt::AlignHCenter));
+                 label(QStringLiteral("lblTitle%1").arg(i + 1), QRect(0, 8 + i * 42, 406, 40), sans(32, true), words[i],
+                       Qt::AlignHCenter));
     PageFont owner = sans(16, true);
     owner.underline = true;
     addChild(page, title, label(QStringLiteral("BookOwnerTitle"), QRect(0, 140, 406, 22), owner, {}, Qt::AlignHCenter));

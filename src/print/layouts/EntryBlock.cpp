@@ -15,8 +15,8 @@ void setColumn(PageControl &grid, const QStringList &values)
 QList<int> EntryBlock::grids() const
 {
     QList<int> all;
-    for (int i : {name, address, leftPhones, rightPhones, emailWeb, cieName, cieAddress, ciePhone, cieFax,
-                  cieEmailWeb}) {
+    for (int i :
+         {name, address, leftPhones, rightPhones, emailWeb, cieName, cieAddress, ciePhone, cieFax, cieEmailWeb}) {
         if (i >= 0)
             all << i;
     }

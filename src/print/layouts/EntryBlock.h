@@ -1,9 +1,8 @@
 #pragma once
 
+#include "core/TPhoneBookEntry.h"
 #include "print/LayoutContext.h"
 #include "print/PageTemplate.h"
-
-#include "core/TPhoneBookEntry.h"
 
 #include <QList>
 

@@ -78,7 +78,8 @@ QString joinedPair(const QString &a, const QString &b)
 
 QStringList companyAddress(const TPhoneBookEntry &entry)
 {
-    return {entry.CieStreet1.text(), entry.CieStreet2.text(), joinedPair(entry.CieTown.text(), entry.CieProvince.text()),
+    return {entry.CieStreet1.text(), entry.CieStreet2.text(),
+            joinedPair(entry.CieTown.text(), entry.CieProvince.text()),
             joinedPair(entry.CiePostalCode.text(), entry.CieCountry.text())};
 }
 

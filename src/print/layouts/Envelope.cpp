@@ -38,9 +38,9 @@ Envelope::Envelope(int format)
     m_page.previewWidth = paper.width();
     m_page.previewHeight = paper.height();
     m_sender = m_page.add(memo(QStringLiteral("sender"), QRect(1, 1, 307, 112), sans(11)));
-    m_destination = m_page.add(memo(QStringLiteral("destination"),
-                                    second ? QRect(158, 131, 490, 187) : QRect(323, 176, 490, 187),
-                                    arial(second ? 16 : 19)));
+    m_destination =
+        m_page.add(memo(QStringLiteral("destination"), second ? QRect(158, 131, 490, 187) : QRect(323, 176, 490, 187),
+                        arial(second ? 16 : 19)));
 }
 
 QSizeF Envelope::paperInches(int format)

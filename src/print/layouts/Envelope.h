@@ -1,8 +1,7 @@
 #pragma once
 
-#include "print/PageTemplate.h"
-
 #include "core/TPhoneBookEntry.h"
+#include "print/PageTemplate.h"
 
 #include <QSizeF>
 #include <QStringList>

@@ -44,8 +44,8 @@ public:
     void birthdayAndComment(int top)
     {
         labels(91, 153, top + 2, {"Birthday:"});
-        m_block.birthday = m_page.add(
-            edit(QStringLiteral("ebx") + m_prefix + QStringLiteral("Birthday"), QRect(153 + m_dx, top, 77, 21), arial(12)));
+        m_block.birthday = m_page.add(edit(QStringLiteral("ebx") + m_prefix + QStringLiteral("Birthday"),
+                                           QRect(153 + m_dx, top, 77, 21), arial(12)));
         labels(91, 152, top + 29, {"Comment:"});
         m_block.comment = m_page.add(memo(QStringLiteral("mmo") + m_prefix + QStringLiteral("Comment"),
                                           QRect(152 + m_dx, top + 27, 343, 78), sans(11)));
@@ -84,10 +84,10 @@ void addFurniture(PageTemplate &page, bool business)
     }
     page.add(label(QStringLiteral("lblP1_PageTitle"), QRect(98, 716 + foot, 258, 18), sans(13, false, true)));
     page.add(label(QStringLiteral("lblP2_PageTitle"), QRect(566, 718 + foot, 258, 18), sans(13, false, true)));
-    page.add(label(QStringLiteral("lblP1_PageXofX"), QRect(360, 716 + foot, 141, 18), sans(13, true), {},
-                   Qt::AlignRight));
-    page.add(label(QStringLiteral("lblP2_PageXofX"), QRect(819, 718 + foot, 147, 18), sans(13, true), {},
-                   Qt::AlignRight));
+    page.add(
+        label(QStringLiteral("lblP1_PageXofX"), QRect(360, 716 + foot, 141, 18), sans(13, true), {}, Qt::AlignRight));
+    page.add(
+        label(QStringLiteral("lblP2_PageXofX"), QRect(819, 718 + foot, 147, 18), sans(13, true), {}, Qt::AlignRight));
     const int secondBevel = business ? 712 : 698;
     page.add(bevel(QStringLiteral("Bevel1"), QRect(88, 378, 410, 10), BevelKind::BottomLine));
     page.add(bevel(QStringLiteral("Bevel2"), QRect(88, secondBevel, 410, 10), BevelKind::BottomLine));
@@ -98,8 +98,8 @@ void addFurniture(PageTemplate &page, bool business)
     const QStringList words{QStringLiteral("Personal"), QStringLiteral("Address"), QStringLiteral("Book")};
     for (int i = 0; i < words.size(); ++i)
         addChild(page, title,
-                 label(QStringLiteral("lblTitle%1").arg(i + 1), QRect(0, 8 + i * 42, 406, 40), sans(32, true),
-                       words[i], Qt::AlignHCenter));
+                 label(QStringLiteral("lblTitle%1").arg(i + 1), QRect(0, 8 + i * 42, 406, 40), sans(32, true), words[i],
+                       Qt::AlignHCenter));
     PageFont owner = sans(16, true);
     owner.underline = true;
     addChild(page, title, label(QStringLiteral("BookOwnerTitle"), QRect(0, 140, 406, 22), owner, {}, Qt::AlignHCenter));

@@ -59,15 +59,14 @@ PocketSizedLayout::PocketSizedLayout(const PrintWalk &walk, const LayoutContext 
         const int dx = left - 24;
         const int dy = top - 27;
         m_page.add(shape(QStringLiteral("Shape%1").arg(k + 1), QRect(left, top, 240, 305), ShapeKind::Rectangle));
-        PageControl list = TemplateParts::grid(QStringLiteral("StringGrid%1").arg(k + 1), QRect(41 + dx, 33 + dy, 220, 270), Rows,
-                                sans(8));
+        PageControl list = TemplateParts::grid(QStringLiteral("StringGrid%1").arg(k + 1),
+                                               QRect(41 + dx, 33 + dy, 220, 270), Rows, sans(8));
         list.columns = 2;
         list.rowHeight = 10;
         list.columnWidths = {125, 100};
         m_grids[static_cast<size_t>(k)] = m_page.add(list);
-        m_titles[static_cast<size_t>(k)] =
-            m_page.add(label(QStringLiteral("PageTitle%1").arg(k + 1), QRect(40 + dx, 316 + dy, 105, 13),
-                             sans(8, false, true)));
+        m_titles[static_cast<size_t>(k)] = m_page.add(
+            label(QStringLiteral("PageTitle%1").arg(k + 1), QRect(40 + dx, 316 + dy, 105, 13), sans(8, false, true)));
         PageFont mono = sans(11, true);
         mono.family = QStringLiteral("Courier New");
         m_numbers[static_cast<size_t>(k)] = m_page.add(
@@ -77,7 +76,7 @@ PocketSizedLayout::PocketSizedLayout(const PrintWalk &walk, const LayoutContext 
                              QRect(left + 7, top + 40 + hole * 100, 4, 25), Picture::BinderHole));
     }
     // Scissors at the sheet's corners and in line with the cuts between cards.
-    const QList<QPoint> scissors{{2, 3},   {252, 3},  {490, 3},   {745, 3},  {2, 318},
+    const QList<QPoint> scissors{{2, 3},   {252, 3},   {490, 3},   {745, 3}, {2, 318},
                                  {2, 622}, {745, 318}, {745, 622}, {2, 942}, {745, 942}};
     for (int i = 0; i < scissors.size(); ++i)
         m_page.add(image(QStringLiteral("scissor%1").arg(i + 1), QRect(scissors[i], QSize(20, 20)), Picture::Scissors));

@@ -14,8 +14,7 @@ PreviewSheet::PreviewSheet(const PageTemplate &page, QWidget *parent) : QWidget(
 void PreviewSheet::layOut(double scale, QSize viewport)
 {
     m_scale = scale;
-    PreviewZoom::Page page{m_page.designPixelsPerInch, m_page.previewWidth, m_page.previewHeight, 0,
-                           m_page.landscape};
+    PreviewZoom::Page page{m_page.designPixelsPerInch, m_page.previewWidth, m_page.previewHeight, 0, m_page.landscape};
     const QSize box = PreviewZoom::pageBoxSize(scale, page);
     const QPoint at(PreviewZoom::pageBoxPosition(box.width(), viewport.width()),
                     PreviewZoom::pageBoxPosition(box.height(), viewport.height()));

@@ -1,12 +1,11 @@
 #include "print/ui/PrintCommandHandlers.h"
 
-#include "print/ui/PrintOutput.h"
-#include "print/ui/PrintRoad.h"
-#include "print/ui/TPrintAnEnveloppe.h"
-
 #include "app/BookSession.h"
 #include "platform/ui/Dialogs.h"
 #include "prefs/ProgramSettings.h"
+#include "print/ui/PrintOutput.h"
+#include "print/ui/PrintRoad.h"
+#include "print/ui/TPrintAnEnveloppe.h"
 
 #include <QWidget>
 

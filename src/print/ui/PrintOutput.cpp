@@ -1,7 +1,7 @@
 #include "print/ui/PrintOutput.h"
 
-#include "print/PdfTarget.h"
 #include "platform/ui/Dialogs.h"
+#include "print/PdfTarget.h"
 
 #include <QPageLayout>
 #include <QPrintDialog>

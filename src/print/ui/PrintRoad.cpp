@@ -1,5 +1,9 @@
 #include "print/ui/PrintRoad.h"
 
+#include "core/EntryList.h"
+#include "platform/ui/Dialogs.h"
+#include "prefs/ProgramSettings.h"
+#include "prefs/TBookPreferences.h"
 #include "print/BookPrint.h"
 #include "print/PagePrinter.h"
 #include "print/PdfTarget.h"
@@ -13,11 +17,6 @@
 #include "print/ui/TPrintFilters.h"
 #include "print/ui/TPrintGauge.h"
 #include "print/ui/TPrintOptions.h"
-
-#include "core/EntryList.h"
-#include "platform/ui/Dialogs.h"
-#include "prefs/ProgramSettings.h"
-#include "prefs/TBookPreferences.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -98,8 +97,8 @@ void PrintRoad::printStyle(int style)
     if (!filter)
         return;
     const PrintWalk walk(PrintWalk::lastNameOrder(m_context.book), *filter);
-    const auto layout = createLayout(style, walk,
-                                     BookPrint::context(m_context.settings.record, prefs, QDateTime::currentDateTime()));
+    const auto layout =
+        createLayout(style, walk, BookPrint::context(m_context.settings.record, prefs, QDateTime::currentDateTime()));
     PrintJob job(*layout);
     job.countPages();
 
@@ -129,28 +128,28 @@ void PrintRoad::printStyle(int style)
     PagePrinter::Outcome outcome;
     const QString title = PrintStyle::documentTitle(style, m_context.documentName);
     const QString suggested = QFileInfo(m_context.documentName).completeBaseName() + QStringLiteral(".pdf");
-    const QString error = PrintOutput::run(
-        m_context.window, title, suggested, PdfTarget::letterPaper(), layout->page().landscape,
-        [&](QPagedPaintDevice &device) {
-            PagePrinter::Hooks hooks;
-            hooks.controlDrawn = [&] {
-                if (++drawn % 16 == 0)
-                    gauge.setProgress(drawn * 100 / controls);
-            };
-            hooks.pageDone = [&](int) { gauge.refresh(); };
-            hooks.cancelRequested = [&gauge] { return gauge.cancelRequested(); };
-            hooks.nextPage = [&] {
-                if (!job.prepareNextPage())
-                    return false;
-                drawn = 0;
-                gauge.setLabel(job.gaugeLabel());
-                gauge.setProgress(0);
-                gauge.refresh();
-                return true;
-            };
-            outcome = PagePrinter::print(device, layout->page(), layout->margin(), hooks);
-            return outcome.error;
-        });
+    const QString error = PrintOutput::run(m_context.window, title, suggested, PdfTarget::letterPaper(),
+                                           layout->page().landscape, [&](QPagedPaintDevice &device) {
+                                               PagePrinter::Hooks hooks;
+                                               hooks.controlDrawn = [&] {
+                                                   if (++drawn % 16 == 0)
+                                                       gauge.setProgress(drawn * 100 / controls);
+                                               };
+                                               hooks.pageDone = [&](int) { gauge.refresh(); };
+                                               hooks.cancelRequested = [&gauge] { return gauge.cancelRequested(); };
+                                               hooks.nextPage = [&] {
+                                                   if (!job.prepareNextPage())
+                                                       return false;
+                                                   drawn = 0;
+                                                   gauge.setLabel(job.gaugeLabel());
+                                                   gauge.setProgress(0);
+                                                   gauge.refresh();
+                                                   return true;
+                                               };
+                                               outcome =
+                                                   PagePrinter::print(device, layout->page(), layout->margin(), hooks);
+                                               return outcome.error;
+                                           });
     gauge.hide();
     if (!error.isEmpty()) {
         Dialogs::instance().message(m_context.window, error, Dialogs::Kind::Error);
@@ -170,7 +169,8 @@ bool PrintRoad::previewStyle(int style)
         return false;
     const PrintWalk walk(PrintWalk::lastNameOrder(m_context.book), *filter);
     const auto layout = createLayout(
-        style, walk, BookPrint::context(m_context.settings.record, m_context.preferences, QDateTime::currentDateTime()));
+        style, walk,
+        BookPrint::context(m_context.settings.record, m_context.preferences, QDateTime::currentDateTime()));
     layout->page().caption = QString::fromLatin1(PrintStyle::info(style).previewCaption);
     PrintJob job(*layout);
     job.countPages();

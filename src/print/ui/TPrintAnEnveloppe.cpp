@@ -89,8 +89,8 @@ int TPrintAnEnveloppe::copies() const
     return m_copies->value();
 }
 
-QString TPrintAnEnveloppe::print(const TPhoneBookEntry &entry, const TBookPreferences &preferences,
-                                 bool lastNameFirst, int addressFormat, QWidget *mainWindow)
+QString TPrintAnEnveloppe::print(const TPhoneBookEntry &entry, const TBookPreferences &preferences, bool lastNameFirst,
+                                 int addressFormat, QWidget *mainWindow)
 {
     TPrintGauge gauge(this);
     gauge.show();

@@ -42,7 +42,8 @@ TPrintFilters::TPrintFilters(const QStringList &flagNames, QWidget *parent) : QD
         const char *name;
         const char *caption;
         int mode; // 0 all, 1 none, 2 inverse
-    } buttons[] = {{"btnSelectAll", "Select &All", 0}, {"btnSelectNone", "Select &None", 1},
+    } buttons[] = {{"btnSelectAll", "Select &All", 0},
+                   {"btnSelectNone", "Select &None", 1},
                    {"btnSelectInverse", "Select &Inverse", 2}};
     for (const auto &b : buttons) {
         auto *button = new QPushButton(QString::fromLatin1(b.caption), this);
@@ -97,7 +98,8 @@ PrintFilter TPrintFilters::filter() const
 void TPrintFilters::next()
 {
     if (!filter().anyChecked()) {
-        Dialogs::instance().message(this, QStringLiteral("You didn't check any attributes, nothing\r\nwill be printed..."));
+        Dialogs::instance().message(this,
+                                    QStringLiteral("You didn't check any attributes, nothing\r\nwill be printed..."));
         reject();
         return;
     }
