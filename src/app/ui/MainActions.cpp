@@ -43,14 +43,6 @@ const std::array<SortItem, 19> kSortItems = {{
 
 // Commands whose features come later: present in the menus, never enabled yet.
 const QStringList kPending = {
-    QStringLiteral("itmImportCSV"),
-    QStringLiteral("itmExportNetscapeAdrBook"),
-    QStringLiteral("itmExportNetscapeBookmarks"),
-    QStringLiteral("itmExportIEFavorites"),
-    QStringLiteral("itmExportEudora"),
-    QStringLiteral("itmExportCSV"),
-    QStringLiteral("itmExportText"),
-    QStringLiteral("itmExportExcel"),
     QStringLiteral("itmSearchFind"),
     QStringLiteral("itmSearchFindNext"),
     QStringLiteral("itmSearchReplace"),

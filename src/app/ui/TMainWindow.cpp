@@ -5,12 +5,13 @@
 #include "app/ui/MainActions.h"
 #include "app/ui/StatusPanels.h"
 #include "app/ui/TrayIcon.h"
-#include "platform/ui/Dialogs.h"
+#include "exchange/ui/ImportExportCommands.h"
 #include "platform/SystemInfo.h"
+#include "platform/ui/Dialogs.h"
 #include "prefs/ConfigFile.h"
-#include "print/ui/PrintCommandHandlers.h"
-#include "prefs/ui/FontConversion.h"
 #include "prefs/ProgramSettings.h"
+#include "prefs/ui/FontConversion.h"
+#include "print/ui/PrintCommandHandlers.h"
 #include "storage/ui/DialogPasswordCheck.h"
 #include "storage/ui/TKXFileGauge.h"
 #include "support/MiscUtils.h"
@@ -100,6 +101,23 @@ void TMainWindow::connectCommands()
                 &PrintCommandHandlers::FilePrintEnveloppe);
     connect(a.action("itmFilePrinterSetup"), &QAction::triggered, m_printCommands,
             &PrintCommandHandlers::FilePrinterSetup);
+    m_exchange = std::make_unique<ImportExportCommands>(ImportExportCommands::Context{
+        this, *m_session, m_settings, [this] { return m_fileCommands->verifySaving() != FileCommands::Answer::Cancel; },
+        [this] { m_session->hasOpenBook() ? bookOpened() : bookClosed(); }});
+    ImportExportCommands *exchange = m_exchange.get();
+    const std::pair<const char *, void (ImportExportCommands::*)()> exchangeCommands[] = {
+        {"itmImportCSV", &ImportExportCommands::importCsv},
+        {"itmExportCSV", &ImportExportCommands::exportCsv},
+        {"itmExportText", &ImportExportCommands::exportText},
+        {"itmExportExcel", &ImportExportCommands::exportExcel},
+        {"itmExportNetscapeAdrBook", &ImportExportCommands::exportNetscapeAddressBook},
+        {"itmExportNetscapeBookmarks", &ImportExportCommands::exportNetscapeBookmarks},
+        {"itmExportIEFavorites", &ImportExportCommands::exportFavorites},
+        {"itmExportEudora", &ImportExportCommands::exportEudora},
+    };
+    for (const auto &[name, handler] : exchangeCommands)
+        connect(a.action(QLatin1String(name)), &QAction::triggered, this,
+                [exchange, handler] { (exchange->*handler)(); });
     FileCommands *files = m_fileCommands;
     connect(a.action("itmFileNew"), &QAction::triggered, files, &FileCommands::fileNew);
     connect(a.action("itmFileOpen"), &QAction::triggered, files, &FileCommands::fileOpen);

@@ -11,6 +11,7 @@
 class EntryEditor;
 class FileCommands;
 class PrintCommandHandlers;
+class ImportExportCommands;
 class MainActions;
 class StatusPanels;
 class TrayIcon;
@@ -103,6 +104,7 @@ private:
     std::unique_ptr<StatusPanels> m_panels;
     FileCommands *m_fileCommands = nullptr;
     PrintCommandHandlers *m_printCommands = nullptr;
+    std::unique_ptr<ImportExportCommands> m_exchange;
     TrayIcon *m_tray = nullptr;
     TKXFileGauge *m_gauge = nullptr;
     QTimer m_keyStateTimer;
