@@ -107,7 +107,7 @@ void BM_ReplaceAllEveryEntry(benchmark::State &state)
     EntryList &list = book();
     const EntryMatcher toNet(QStringLiteral("@example.org"), allFields());
     const EntryMatcher toOrg(QStringLiteral("@example.net"), allFields());
-    bool forward = true;
+    static bool forward = true; // the book keeps what the last run left
     for (auto _ : state) {
         const ReplaceRun::Outcome outcome =
             forward ? ReplaceRun::run(list, 1, toNet, QStringLiteral("@example.net"), false, {})

@@ -7,6 +7,28 @@
 #include <QCollator>
 #include <QCollatorSortKey>
 #include <algorithm>
+#include <unordered_map>
+
+namespace {
+
+// A walk tests this many entries in index order before it reads the whole book in memory order:
+// entries stored one after another are read much faster than in sorted order, but a match close
+// to the start should not cost a pass over everything.
+constexpr int kIndexLead = 256;
+
+using Found = std::unordered_map<const TPhoneBookEntry *, FieldId>;
+
+Found matchesInMemoryOrder(const EntryList &book, const EntryMatcher &matcher)
+{
+    Found found;
+    for (const TPhoneBookEntry &entry : book.chain()) {
+        if (const std::optional<FieldId> field = matcher.firstMatch(entry))
+            found.emplace(&entry, *field);
+    }
+    return found;
+}
+
+} // namespace
 
 namespace FindWalk {
 
@@ -14,9 +36,18 @@ std::optional<Match> next(const EntryList &book, int startPosition, const EntryM
 {
     if (matcher.matchesNothing())
         return std::nullopt;
-    for (int position = std::max(startPosition, 1); position <= book.indexSize(); ++position) {
+    const int start = std::max(startPosition, 1);
+    const int lead = std::min(book.indexSize(), start + kIndexLead - 1);
+    for (int position = start; position <= lead; ++position) {
         if (const std::optional<FieldId> field = matcher.firstMatch(*book.at(position)))
             return Match{position, *field};
+    }
+    if (lead >= book.indexSize())
+        return std::nullopt;
+    const Found found = matchesInMemoryOrder(book, matcher);
+    for (int position = lead + 1; !found.empty() && position <= book.indexSize(); ++position) {
+        if (const auto it = found.find(book.at(position)); it != found.end())
+            return Match{position, it->second};
     }
     return std::nullopt;
 }
@@ -24,17 +55,19 @@ std::optional<Match> next(const EntryList &book, int startPosition, const EntryM
 std::vector<Match> all(const EntryList &book, int startPosition, const EntryMatcher &matcher)
 {
     std::vector<Match> matches;
-    for (std::optional<Match> m = next(book, startPosition, matcher); m; m = next(book, m->position + 1, matcher))
-        matches.push_back(*m);
+    if (matcher.matchesNothing())
+        return matches;
+    const Found found = matchesInMemoryOrder(book, matcher);
+    for (int position = std::max(startPosition, 1); !found.empty() && position <= book.indexSize(); ++position) {
+        if (const auto it = found.find(book.at(position)); it != found.end())
+            matches.push_back({position, it->second});
+    }
     return matches;
 }
 
 int count(const EntryList &book, int startPosition, const EntryMatcher &matcher)
 {
-    int n = 0;
-    for (std::optional<Match> m = next(book, startPosition, matcher); m; m = next(book, m->position + 1, matcher))
-        ++n;
-    return n;
+    return static_cast<int>(all(book, startPosition, matcher).size());
 }
 
 QStringList previewLines(const EntryList &book, const std::vector<Match> &matches)

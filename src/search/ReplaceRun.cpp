@@ -8,13 +8,14 @@ ReplaceRun::Outcome ReplaceRun::run(EntryList &book, int startPosition, const En
                                     const QString &replacement, bool confirmEach, const Hooks &hooks)
 {
     Outcome outcome;
-    for (std::optional<FindWalk::Match> m = FindWalk::next(book, startPosition, matcher); m;
-         m = FindWalk::next(book, m->position + 1, matcher)) {
-        book.setCurrentPosition(m->position);
+    // The walk only moves forward and changes nothing ahead of it, so the matches found before
+    // it starts are the ones it would find one by one.
+    for (const FindWalk::Match &m : FindWalk::all(book, startPosition, matcher)) {
+        book.setCurrentPosition(m.position);
         if (hooks.progress)
-            hooks.progress(m->position, book.indexSize());
+            hooks.progress(m.position, book.indexSize());
         if (confirmEach && hooks.confirm) {
-            const Answer answer = hooks.confirm(m->position);
+            const Answer answer = hooks.confirm(m.position);
             if (answer == Answer::Cancel) {
                 outcome.cancelled = true;
                 break;
@@ -28,7 +29,7 @@ ReplaceRun::Outcome ReplaceRun::run(EntryList &book, int startPosition, const En
             ++outcome.changedEntries;
             book.setModified();
             if (hooks.changed)
-                hooks.changed(m->position);
+                hooks.changed(m.position);
         }
     }
     return outcome;
