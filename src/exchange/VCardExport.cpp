@@ -74,11 +74,8 @@ public:
             QString head = QStringLiteral("%1;TYPE=%2").arg(QLatin1StringView(name), QLatin1StringView(type));
             if (slot != written) // a gap before it would close on import
                 head += QStringLiteral(";%1=%2").arg(QLatin1StringView(VCardMap::SlotParam)).arg(slot + 1);
-            // A web address is a URI, which has no escapes; only a backslash (never valid in one)
-            // is doubled so that it reads back as written.
             const QString value = block[slot].text();
-            line(head, std::string_view(name) == "URL" ? QString(value).replace(u'\\', QLatin1String("\\\\"))
-                                                        : VCardText::escape(value));
+            line(head, std::string_view(name) == "URL" ? VCardText::escapeUri(value) : VCardText::escape(value));
             ++written;
         }
     }

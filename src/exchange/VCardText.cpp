@@ -2,13 +2,15 @@
 
 namespace VCardText {
 
-QString escape(QStringView text)
+namespace {
+
+QString escaped(QStringView text, bool separators)
 {
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == u'\\' || c == u',' || c == u';') {
+        if (c == u'\\' || (separators && (c == u',' || c == u';'))) {
             out += u'\\';
             out += c;
         } else if (c == u'\r' || c == u'\n') {
@@ -20,6 +22,18 @@ QString escape(QStringView text)
         }
     }
     return out;
+}
+
+} // namespace
+
+QString escape(QStringView text)
+{
+    return escaped(text, true);
+}
+
+QString escapeUri(QStringView text)
+{
+    return escaped(text, false);
 }
 
 QString unescape(QStringView text)

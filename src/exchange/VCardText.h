@@ -9,6 +9,9 @@ namespace VCardText {
 
 // Backslash, comma, semicolon and line breaks (CR LF, CR or LF) escaped.
 QString escape(QStringView text);
+// For URIs, which have no escapes: only a backslash (never valid in one) is doubled and line
+// breaks written as "\n", so that the value reads back as written and never breaks the line.
+QString escapeUri(QStringView text);
 // "\n" becomes CR LF, the way the book stores line breaks; "\\", "\,", "\;" their character.
 QString unescape(QStringView text);
 // The parts of a structured value (N, ADR, ORG) or a list (CATEGORIES), split at unescaped

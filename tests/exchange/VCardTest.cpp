@@ -338,6 +338,22 @@ TEST_F(VCardTest, HostileFilesAreReadOrSkippedCardByCard)
     }
 }
 
+// Line breaks reach one-line fields (an escaped "\n", a lone CR inside a line); written out
+// they must not break the card, web addresses included.
+TEST_F(VCardTest, StrayLineBreaksInValuesAreWrittenEscaped)
+{
+    const Imported imported = importBytes("BEGIN:VCARD\nN:A\rB\nURL:http://a\\nb\rc\nNOTE:x\ry\nEND:VCARD\n");
+    ASSERT_EQ(imported.entries.size(), 1u);
+    EntryList book;
+    book.append(imported.entries.front());
+    book.sortBy(SortKeys::LastName);
+    const QByteArray written = exported(book, VCardExport::Version::V3);
+    EXPECT_FALSE(written.contains("\r\r")) << written.toStdString();
+    const Imported again = importBytes(written);
+    EXPECT_EQ(again.entries.size(), 1u);
+    EXPECT_TRUE(again.summary.skipped.empty());
+}
+
 TEST_F(VCardTest, SummaryNamesSkippedCardsAndLeftOutPhotos)
 {
     VCardImport::Summary summary;
