@@ -176,7 +176,8 @@ EntryList::DeleteResult EntryList::deleteCurrent(UserPrompts &prompts)
         --m_position;
     ++m_structureVersion;
     m_index.erase(m_index.begin() + (removed - 1));
-    const auto node = std::find_if(m_chain.begin(), m_chain.end(), [victim](const TPhoneBookEntry &e) { return &e == victim; });
+    const auto node =
+        std::find_if(m_chain.begin(), m_chain.end(), [victim](const TPhoneBookEntry &e) { return &e == victim; });
     if (node != m_chain.end())
         m_chain.erase(node);
     setModified();
@@ -192,6 +193,16 @@ void EntryList::currentEdited()
     m_index.erase(m_index.begin() + (m_position - 1));
     m_position = insertIntoIndex(entry);
     setModified();
+}
+
+bool EntryList::rekeyInPlace(int position)
+{
+    if (position < 1 || position > indexSize())
+        return false;
+    ++m_structureVersion;
+    IndexNode &node = m_index[static_cast<size_t>(position - 1)];
+    node.key = m_collator.key(m_sortType, *node.entry);
+    return true;
 }
 
 void EntryList::setModified(const QString &panelText)

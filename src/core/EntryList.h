@@ -5,7 +5,6 @@
 
 #include <QCollatorSortKey>
 #include <QString>
-
 #include <list>
 #include <vector>
 
@@ -65,11 +64,22 @@ public:
     TPhoneBookEntry &add(const TPhoneBookEntry &defaultEntry);
     // Duplicate: "Copy of " + last name, cut to 80; nullptr when there is no current entry.
     TPhoneBookEntry *duplicate();
-    enum class DeleteResult { Deleted, Declined, LastEntryKept, NoEntry };
+    enum class DeleteResult
+    {
+        Deleted,
+        Declined,
+        LastEntryKept,
+        NoEntry
+    };
     // Asks for confirmation; refuses to delete the only entry.
     DeleteResult deleteCurrent(UserPrompts &prompts);
     // After the current entry was edited: moves it to where its new key belongs.
     void currentEdited();
+    // After the entry at `position` was changed in place by a command that keeps entries where
+    // they stand (Replace): its cached key and key prefix are made again from its fields, the
+    // entry keeps its position, and the structure version changes so that letter tabs built
+    // from the old prefixes are rebuilt. Returns false for a position outside the index.
+    bool rekeyInPlace(int position);
 
     // --- state shown on the status bar -----------------------------------------------------
     bool isModified() const { return m_modified; }

@@ -1,12 +1,18 @@
 #include "prefs/TBookPreferences.h"
 
+#include "core/SortKeys.h"
 #include "prefs/DayCount.h"
+#include "support/AccentFolding.h"
 
 #include <cstring>
 
 namespace {
 
 const char *const DefaultFlagNames[] = {"Friend", "Family", "Contact", "Work", "Relation", "School"};
+
+// ModifiedLetters slots 1 to 6 belong to the six print styles.
+constexpr int kFirstPrintStyle = 1;
+constexpr int kLastPrintStyle = 6;
 
 } // namespace
 
@@ -59,4 +65,20 @@ QString TBookPreferences::flagName(int flag) const
     if (flag < 1 || flag > TPhoneBookEntry::UserFlagCount)
         return {};
     return FlagNames[flag - 1].text();
+}
+
+void TBookPreferences::noteModifiedLetter(const TPhoneBookEntry &entry)
+{
+    QChar initial = FoldAccent(SortKeys::initialOf(entry));
+    if (initial >= QLatin1Char('a') && initial <= QLatin1Char('z'))
+        initial = initial.toUpper();
+    const QByteArray letter = Ansi::fromQString(QString(initial));
+    for (int style = kFirstPrintStyle; style <= kLastPrintStyle; ++style) {
+        auto &letters = ModifiedLetters[style];
+        const QByteArrayView present = letters.bytes();
+        if (std::memchr(present.data(), letter.front(), static_cast<size_t>(present.size())))
+            continue;
+        if (letters.length() < letters.Capacity)
+            letters.setBytes(present.toByteArray() + letter);
+    }
 }

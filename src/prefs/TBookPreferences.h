@@ -42,6 +42,10 @@ struct TBookPreferences
     // flag: 1 to 12.
     QString flagName(int flag) const;
 
+    // An entry changed: the print styles (slots 1 to 6) will print its letter again. The letter
+    // is the initial of its last-name key, accents folded, a to z raised; each set gets it once.
+    void noteModifiedLetter(const TPhoneBookEntry &entry);
+
     template <typename F> void forEachString(F &&f)
     {
         f(Version);

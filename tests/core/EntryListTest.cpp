@@ -1,10 +1,10 @@
-#include "common/EntryBuilder.h"
 #include "core/EntryList.h"
+
+#include "common/EntryBuilder.h"
 #include "core/UserPrompts.h"
 
-#include <gtest/gtest.h>
-
 #include <QStringList>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -196,4 +196,21 @@ TEST(EntryList, KeyPrefixFollowsTheNormalisedKeyThroughEdits)
     EXPECT_EQ(list.currentPosition(), 2);
     EXPECT_EQ(list.keyPrefix(2), "ZUGA");
     EXPECT_EQ(list.keyPrefix(3), "");
+}
+
+TEST(EntryList, RekeyInPlaceKeepsThePositionAndRenewsTheKey)
+{
+    EntryList list;
+    fill(list, {"Adams", "Brown", "Clark"});
+    list.setCurrentPosition(3);
+    const quint64 version = list.structureVersion();
+    EntryFields::setText(*list.at(2), FieldId::LastName, u"Zorn");
+    ASSERT_TRUE(list.rekeyInPlace(2));
+    EXPECT_EQ(indexOrder(list), QStringList({"Adams", "Zorn", "Clark"}));
+    EXPECT_EQ(list.keyPrefix(2), "ZORN");
+    EXPECT_EQ(list.currentPosition(), 3);
+    EXPECT_NE(list.structureVersion(), version); // tabs built from the old prefixes are stale
+    EXPECT_FALSE(list.isModified());             // the command that wrote decides that
+    for (int outside : {0, 4})
+        EXPECT_FALSE(list.rekeyInPlace(outside)) << outside;
 }

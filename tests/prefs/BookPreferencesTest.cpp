@@ -1,4 +1,5 @@
 #include "RawRecord.h"
+#include "core/EntryFields.h"
 #include "prefs/BookPreferencesFile.h"
 #include "prefs/DayCount.h"
 #include "prefs/FlagCaption.h"
@@ -226,4 +227,36 @@ TEST(BookPreferences, FileBesideTheBook)
     EXPECT_EQ(BookPreferencesFile::writeFile(pipe, p, Now).code, PrefsResult::Code::WriteError);
     EXPECT_FALSE(QFileInfo(pipe).isFile());
     ::alarm(0);
+}
+
+TEST(BookPreferences, ModifiedLetterGoesOnceIntoEachPrintStyle)
+{
+    const struct
+    {
+        QString lastName;
+        QString slotBefore; // slot 1 to 6 before
+        QString slotAfter;
+    } cases[] = {
+        {"emile", "", "E"},                      // a to z raised
+        {QStringLiteral("\u00c9mile"), "", "E"}, // accents folded
+        {"Ernst", "XE", "XE"},                   // already there
+        {"", "", "*"},                           // no name: the key's fallback initial
+    };
+    for (const auto &c : cases) {
+        TBookPreferences p = TBookPreferences::defaults(Now);
+        for (int slot = 1; slot <= 6; ++slot)
+            p.ModifiedLetters[slot].setText(c.slotBefore);
+        TPhoneBookEntry entry = TPhoneBookEntry::blank();
+        EntryFields::setText(entry, FieldId::LastName, c.lastName);
+        p.noteModifiedLetter(entry);
+        for (int slot = 1; slot <= 6; ++slot)
+            EXPECT_EQ(p.ModifiedLetters[slot].text(), c.slotAfter) << c.lastName.toStdString() << slot;
+        EXPECT_EQ(p.ModifiedLetters[0].text(), "") << "slot 0 is no print style";
+    }
+    TBookPreferences full = TBookPreferences::defaults(Now);
+    full.ModifiedLetters[1].setText(QString(255, QLatin1Char('x')));
+    TPhoneBookEntry entry = TPhoneBookEntry::blank();
+    EntryFields::setText(entry, FieldId::LastName, u"Zed");
+    full.noteModifiedLetter(entry);
+    EXPECT_EQ(full.ModifiedLetters[1].length(), 255);
 }
