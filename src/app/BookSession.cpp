@@ -233,7 +233,11 @@ void BookSession::close()
 
 void BookSession::sortBy(int sortType)
 {
+    if (m_services.sorting)
+        m_services.sorting(true);
     m_book.sortBy(sortType);
+    if (m_services.sorting)
+        m_services.sorting(false);
     m_settings.record.LastSortType = static_cast<std::uint8_t>(m_book.sortType());
 }
 

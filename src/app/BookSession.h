@@ -28,6 +28,8 @@ public:
         const ActivityLog &generalLog;
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
         std::function<void(int percent)> progress = {};
+        // Told true before the ordered index is built and false after (the window shows it).
+        std::function<void(bool busy)> sorting = {};
     };
 
     BookSession(ProgramSettings &settings, Services services);
@@ -40,6 +42,7 @@ public:
     bool hasOpenBook() const { return !m_book.isEmpty(); }
     // Where loads and saves report their progress (the file gauge), 0 to 100.
     void setProgress(std::function<void(int percent)> progress) { m_services.progress = std::move(progress); }
+    void setSortingNotice(std::function<void(bool busy)> sorting) { m_services.sorting = std::move(sorting); }
 
     // A fresh untitled book with one entry made from the default entry, not modified.
     void newBook();

@@ -1,5 +1,7 @@
 #include "ui_editor/EditorFixture.h"
 
+#include <QTest>
+
 namespace {
 
 TPhoneBookEntry born(const QString &last, const QString &birthday)
@@ -39,6 +41,45 @@ TEST_F(EditorFixture, NextAndPreviousTabStopAtTheEnds)
 
     EXPECT_TRUE(editor.previousTab());
     EXPECT_EQ(control(QStringLiteral("ebxKXLastName"))->text(), "Brown");
+}
+
+TEST_F(EditorFixture, ClickingATabGoesToItsFirstEntryEvenWhenItIsSelected)
+{
+    openNames({"Adams", "Allen", "Brown", "Burke"});
+    editor.show();
+    QSignalSpy moved(&editor, &EntryEditor::currentEntryChanged);
+    const struct
+    {
+        const char *from;
+        int tab;
+        const char *shown;
+    } clicks[] = {
+        {"Allen", 0, "Adams"}, // the selected tab
+        {"Burke", 1, "Brown"}, // the selected tab
+        {"Allen", 1, "Brown"}, // another tab
+        {"Burke", 0, "Adams"},
+    };
+    for (const auto &c : clicks) {
+        show(c.from);
+        moved.clear();
+        QTest::mouseClick(letterTabs(), Qt::LeftButton, {}, letterTabs()->tabRect(c.tab).center());
+        EXPECT_EQ(currentName(), c.shown) << c.from << " " << c.tab;
+        EXPECT_EQ(control(QStringLiteral("ebxKXLastName"))->text(), c.shown);
+        EXPECT_EQ(moved.count(), 1) << "one move per click";
+    }
+}
+
+TEST_F(EditorFixture, TabsFollowAnEntryRekeyedInPlace)
+{
+    openNames({"Adams", "Brown", "Clark"});
+    show("Adams");
+    // Replace writes into an entry without moving it.
+    EntryFields::setText(*book.at(2), FieldId::LastName, u"Zorn");
+    book.rekeyInPlace(2);
+    editor.buildLetterTabs();
+    EXPECT_EQ(letterTabs()->captions(), QStringList({"A", "Z", "C"}));
+    letterTabs()->setCurrentIndex(1);
+    EXPECT_EQ(currentName(), "Zorn");
 }
 
 TEST_F(EditorFixture, TabWithoutEntriesKeepsEntryAndTab)

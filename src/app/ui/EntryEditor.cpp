@@ -6,7 +6,6 @@
 #include "core/SortKeys.h"
 #include "prefs/FlagCaption.h"
 #include "prefs/TBookPreferences.h"
-#include "support/AccentFolding.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -20,13 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstring>
 
 namespace {
-
-// ModifiedLetters slots 1 to 6 belong to the six print styles.
-constexpr int kFirstPrintStyle = 1;
-constexpr int kLastPrintStyle = 6;
 
 const FieldId kFirstFieldOfView[] = {FieldId::LastName, FieldId::Title, FieldId::CieName};
 
@@ -91,6 +85,11 @@ void EntryEditor::connectControls()
     connect(m_viewTabs, &QTabBar::currentChanged, this, &EntryEditor::showView);
     connect(m_letterTabs, &QTabBar::currentChanged, this, [this](int tab) {
         if (!m_showingTabs)
+            letterTabChosen(tab);
+    });
+    // A click on the tab already selected changes no tab, yet goes to its first entry too.
+    connect(m_letterTabs, &QTabBar::tabBarClicked, this, [this](int tab) {
+        if (!m_showingTabs && tab >= 0 && tab == m_letterTabs->currentIndex())
             letterTabChosen(tab);
     });
 }
@@ -222,7 +221,8 @@ void EntryEditor::applyControls()
     const int from = m_book->currentPosition();
     m_book->currentEdited();
     m_tabModel.entryMoved(*m_book, from, versionBefore);
-    noteModifiedLetter(*entry);
+    if (m_preferences)
+        m_preferences->noteModifiedLetter(*entry);
     if (fullRefresh)
         refresh(true);
     else
@@ -254,24 +254,6 @@ bool EntryEditor::applyFlags(TPhoneBookEntry &entry)
         }
     }
     return changed;
-}
-
-void EntryEditor::noteModifiedLetter(const TPhoneBookEntry &entry)
-{
-    if (!m_preferences)
-        return;
-    QChar initial = FoldAccent(SortKeys::initialOf(entry));
-    if (initial >= QLatin1Char('a') && initial <= QLatin1Char('z'))
-        initial = initial.toUpper();
-    const QByteArray letter = Ansi::fromQString(QString(initial));
-    for (int style = kFirstPrintStyle; style <= kLastPrintStyle; ++style) {
-        auto &letters = m_preferences->ModifiedLetters[style];
-        const QByteArrayView present = letters.bytes();
-        if (std::memchr(present.data(), letter.front(), static_cast<size_t>(present.size())))
-            continue;
-        if (letters.length() < letters.Capacity)
-            letters.setBytes(present.toByteArray() + letter);
-    }
 }
 
 // --- views -----------------------------------------------------------------------------------

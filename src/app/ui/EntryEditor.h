@@ -69,7 +69,6 @@ private:
     void applyControls();
     bool applySex(TPhoneBookEntry &entry);
     bool applyFlags(TPhoneBookEntry &entry);
-    void noteModifiedLetter(const TPhoneBookEntry &entry);
     void fillControls(const TPhoneBookEntry &entry);
     // The state with no book: every control empty, "Male" checked, no flag.
     void clearControls();

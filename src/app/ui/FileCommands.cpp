@@ -68,8 +68,7 @@ FileCommands::Answer FileCommands::verifySaving()
     switch (Dialogs::instance().question(m_window, kSaveQuestion, true, saveQuestionPlace(m_window))) {
     case Dialogs::Answer::Yes:
     case Dialogs::Answer::Ok:
-        fileSave();
-        return Answer::Yes;
+        return fileSave() ? Answer::Yes : Answer::Cancel;
     case Dialogs::Answer::No:
         return Answer::No;
     default:
@@ -98,8 +97,9 @@ void FileCommands::fileOpen()
 void FileCommands::openPath(const QString &path)
 {
     BookSession::OpenResult result = BookSession::OpenResult::Empty;
-    // The path enters the re-open list at once; the submenu shows it from its next rebuild.
     withGauge(QStringLiteral("Loading"), path, [&] { result = m_session.open(path); });
+    // The path entered the re-open list: every item must open the file it shows.
+    Q_EMIT reopenListChanged();
     if (result == BookSession::OpenResult::Empty) {
         closeBook();
         return;
@@ -107,15 +107,15 @@ void FileCommands::openPath(const QString &path)
     Q_EMIT bookOpened();
 }
 
-void FileCommands::fileSave()
+bool FileCommands::fileSave()
 {
-    if (m_session.saveNeedsName()) {
-        fileSaveAs();
-        return;
-    }
+    if (m_session.saveNeedsName())
+        return fileSaveAs();
     const QString path = m_session.book().fileName();
-    withGauge(QStringLiteral("Saving"), path, [&] { m_session.saveTo(path); });
+    bool saved = false;
+    withGauge(QStringLiteral("Saving"), path, [&] { saved = m_session.saveTo(path).ok; });
     Q_EMIT bookSaved();
+    return saved;
 }
 
 bool FileCommands::fileSaveAs()
@@ -124,9 +124,11 @@ bool FileCommands::fileSaveAs()
         m_window, bookRequest(QStringLiteral("Save Phone Book as..."), m_session.book().fileName()));
     if (path.isEmpty())
         return false;
-    withGauge(QStringLiteral("Saving"), path, [&] { m_session.saveAs(path.left(EntryList::MaxFileNameLength)); });
+    bool saved = false;
+    withGauge(QStringLiteral("Saving"), path,
+              [&] { saved = m_session.saveAs(path.left(EntryList::MaxFileNameLength)).ok; });
     Q_EMIT bookSaved();
-    return true;
+    return saved;
 }
 
 void FileCommands::closeBook()
@@ -148,11 +150,16 @@ bool FileCommands::fileClose()
     return true;
 }
 
-void FileCommands::reopen(int slot)
+void FileCommands::reopen(const QString &path)
 {
-    const QString path = m_settings.record.QuickOpen[slot - 1].text();
     if (!QFileInfo::exists(path)) {
-        removeReopenSlot(m_settings.record.QuickOpen, slot);
+        auto &slots = m_settings.record.QuickOpen;
+        for (int slot = 1; slot <= ReopenList::SlotCount; ++slot) {
+            if (slots[slot - 1].text() == path) {
+                removeReopenSlot(slots, slot);
+                break;
+            }
+        }
         Q_EMIT reopenListChanged();
         return;
     }

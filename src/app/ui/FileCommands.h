@@ -25,17 +25,20 @@ public:
     FileCommands(BookSession &session, ProgramSettings &settings, QWidget *window);
 
     // Asks "Phone book was modified but not saved. Save it now?" when the book is modified;
-    // Yes saves first. Cancel means: stop the command.
+    // Yes saves first. Cancel means: stop the command. A Yes whose save did not happen (its
+    // Save As dialog was cancelled, or writing failed) answers Cancel too, so that no command
+    // drops edits that were never written.
     Answer verifySaving();
 
     void fileNew();
     void fileOpen();
-    void fileSave();
-    // Returns false when the dialog was cancelled.
+    // Both return whether the book was written.
+    bool fileSave();
     bool fileSaveAs();
     // Returns false when the save question was cancelled.
     bool fileClose();
-    void reopen(int slot);
+    // Opens the file a re-open item shows; a file that is gone leaves the list.
+    void reopen(const QString &path);
     void merge();
 
     // The whole open sequence for a path (also used at start-up).
@@ -46,10 +49,10 @@ public:
                          std::function<void()> done);
 
 Q_SIGNALS:
-    void bookOpened(); // a book is open now (new, opened, merged, or a new one after a refused file)
-    void bookClosed(); // no book is open
-    void bookSaved();  // the book was written (or the save failed and said so)
-    void reopenListChanged();
+    void bookOpened();        // a book is open now (new, opened, merged, or a new one after a refused file)
+    void bookClosed();        // no book is open
+    void bookSaved();         // the book was written (or the save failed and said so)
+    void reopenListChanged(); // the re-open list changed: its submenu must show it again
 
 private:
     void closeBook();

@@ -41,52 +41,6 @@ const std::array<SortItem, 19> kSortItems = {{
     {17, "Company &Country", "", "Business"},
 }};
 
-// Commands whose features come later: present in the menus, never enabled yet.
-const QStringList kPending = {
-    QStringLiteral("itmSearchFind"),
-    QStringLiteral("itmSearchFindNext"),
-    QStringLiteral("itmSearchReplace"),
-    QStringLiteral("itmSearchGoto"),
-    QStringLiteral("itmToolsCopyAddress"),
-    QStringLiteral("itmToolsWriteDocument"),
-    QStringLiteral("popCopyAddress"),
-};
-
-// Disabled while no book is open (the pending ones stay disabled anyway).
-const QStringList kNeedBook = {
-    QStringLiteral("popAdd"),
-    QStringLiteral("popDelete"),
-    QStringLiteral("popSave"),
-    QStringLiteral("popPrint"),
-    QStringLiteral("popPrintEnvelope"),
-    QStringLiteral("itmFileSave"),
-    QStringLiteral("itmFileSaveAs"),
-    QStringLiteral("itmFileClose"),
-    QStringLiteral("itmFilePrint"),
-    QStringLiteral("itmFilePrintEnvelope"),
-    QStringLiteral("itmFilePreview"),
-    QStringLiteral("itmSearchFind"),
-    QStringLiteral("itmSearchFindNext"),
-    QStringLiteral("itmSearchReplace"),
-    QStringLiteral("itmSearchGoto"),
-    QStringLiteral("itmBookNext"),
-    QStringLiteral("itmBookPrevious"),
-    QStringLiteral("itmBookNextTab"),
-    QStringLiteral("itmBookPreviousTab"),
-    QStringLiteral("itmBookFirst"),
-    QStringLiteral("itmBookLast"),
-    QStringLiteral("itmBookAdd"),
-    QStringLiteral("itmBookDelete"),
-    QStringLiteral("itmBookDuplicate"),
-    QStringLiteral("itmBookOptions"),
-    QStringLiteral("itmToolsCopyAddress"),
-    QStringLiteral("itmToolsCheckBirthdays"),
-};
-const QStringList kMenusNeedBook = {QStringLiteral("mnuFileExport"), QStringLiteral("mnuToolsSortBy"),
-                                    QStringLiteral("mnuPopupSortBy")};
-const QStringList kMenusHiddenWithoutBook = {QStringLiteral("mnuView"), QStringLiteral("mnuSearch"),
-                                             QStringLiteral("mnuEntry"), QStringLiteral("mnuBook")};
-
 } // namespace
 
 MainActions::MainActions(QMainWindow *window) : m_window(window)
@@ -100,18 +54,17 @@ MainActions::MainActions(QMainWindow *window) : m_window(window)
     buildHelpMenu();
     buildPopup();
     buildToolBar();
-    for (const QString &name : kPending)
-        m_actions.value(name)->setEnabled(false);
+    setBookOpen(false);
 }
 
-QAction *MainActions::action(const QString &name) const
+QAction *MainActions::action(const CommandId &id) const
 {
-    return m_actions.value(name);
+    return m_commands.value(QString::fromLatin1(id.name)).action;
 }
 
-QMenu *MainActions::menu(const QString &name) const
+QMenu *MainActions::menu(const MenuId &id) const
 {
-    return m_menus.value(name);
+    return m_menus.value(QString::fromLatin1(id.name));
 }
 
 QList<QAction *> MainActions::allSortItems() const
@@ -122,117 +75,147 @@ QList<QAction *> MainActions::allSortItems() const
     return all;
 }
 
-bool MainActions::isAvailable(QAction *action) const
+bool MainActions::isBound(const CommandId &id) const
 {
-    return !kPending.contains(action->objectName());
+    return m_commands.value(QString::fromLatin1(id.name)).bound;
 }
 
-QAction *MainActions::add(QMenu *menu, const QString &name, const QString &caption, const QString &shortcut,
-                          const QString &hint)
+QAction *MainActions::add(QMenu *menu, const CommandId &id)
 {
-    auto *action = new QAction(caption, m_window);
-    action->setObjectName(name);
-    if (!shortcut.isEmpty())
-        action->setShortcut(QKeySequence(shortcut));
-    action->setStatusTip(hint);
+    auto *action = new QAction(QString::fromUtf8(id.caption), m_window);
+    action->setObjectName(QString::fromLatin1(id.name));
+    if (*id.shortcut)
+        action->setShortcut(QKeySequence(QString::fromLatin1(id.shortcut)));
+    action->setStatusTip(QString::fromUtf8(id.hint));
     if (menu)
         menu->addAction(action);
-    m_actions.insert(name, action);
+    if (const CommandId *target = id.runs) {
+        // A second place of a command: it runs that command and is enabled with it.
+        QAction *command = this->action(*target);
+        Q_ASSERT(command);
+        QObject::connect(action, &QAction::triggered, command, &QAction::trigger);
+        QObject::connect(command, &QAction::changed, action,
+                         [action, command] { action->setEnabled(command->isEnabled()); });
+        action->setEnabled(command->isEnabled());
+    }
+    m_commands.insert(action->objectName(), Entry{&id, action, false, {}});
     return action;
+}
+
+QMenu *MainActions::addMenu(QMenu *parent, const MenuId &id)
+{
+    const QString caption = QString::fromUtf8(id.caption);
+    QMenu *menu = parent ? parent->addMenu(caption) : m_window->menuBar()->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(id.name));
+    m_menus.insert(menu->objectName(), menu);
+    m_menuIds.append(&id);
+    return menu;
+}
+
+void MainActions::markBound(const CommandId &id, std::function<bool()> condition)
+{
+    auto it = m_commands.find(QString::fromLatin1(id.name));
+    Q_ASSERT(it != m_commands.end() && !id.runs);
+    it->bound = true;
+    it->condition = std::move(condition);
+    refreshEnabled();
+}
+
+void MainActions::refreshEnabled()
+{
+    for (const Entry &entry : std::as_const(m_commands)) {
+        if (entry.id->runs)
+            continue;
+        const bool allowed = entry.id->needs == Needs::Nothing || m_bookOpen;
+        entry.action->setEnabled(entry.bound && allowed && (!entry.condition || entry.condition()));
+    }
+}
+
+void MainActions::setBookOpen(bool open)
+{
+    m_bookOpen = open;
+    refreshEnabled();
+    for (const MenuId *id : std::as_const(m_menuIds)) {
+        QMenu *menu = m_menus.value(QString::fromLatin1(id->name));
+        if (id->rule == MenuRule::NeedsBook) {
+            menu->setEnabled(open);
+        } else if (id->rule == MenuRule::HiddenWithoutBook) {
+            menu->menuAction()->setVisible(open);
+            menu->setEnabled(open);
+        }
+    }
 }
 
 void MainActions::buildFileMenu()
 {
-    QMenu *file = m_window->menuBar()->addMenu(QStringLiteral("&File"));
-    m_menus.insert(QStringLiteral("mnuFile"), file);
-    add(file, "itmFileNew", "&New", "Ctrl+N", "Create a new phone book");
-    add(file, "itmFileOpen", "&Open...", "Ctrl+O", "Open an existing phone book");
-    add(file, "itmFileSave", "&Save", "Ctrl+S", "Save current phone book");
-    add(file, "itmFileSaveAs", "Save &As...", {}, "Save current phone book under a different file name");
-    QMenu *reopen = file->addMenu(QStringLiteral("Re-open"));
-    m_menus.insert(QStringLiteral("mnuFileReopen"), reopen);
-    add(reopen, "itmReopenPleaseChoose", "Please choose:")->setEnabled(false);
-    add(file, "itmFileClose", "&Close", {}, "Close the current phonebook");
+    QMenu *file = addMenu(nullptr, Menus::File);
+    add(file, Cmd::FileNew);
+    add(file, Cmd::FileOpen);
+    add(file, Cmd::FileSave);
+    add(file, Cmd::FileSaveAs);
+    QMenu *reopen = addMenu(file, Menus::FileReopen);
+    add(reopen, Cmd::ReopenPleaseChoose);
+    add(file, Cmd::FileClose);
     file->addSeparator();
-    QMenu *import = file->addMenu(QStringLiteral("&Import"));
-    m_menus.insert(QStringLiteral("mnuFileImport"), import);
-    add(import, "itmImportCSV", "Comma-delimited file (CSV)");
-    QMenu *exportMenu = file->addMenu(QStringLiteral("&Export"));
-    m_menus.insert(QStringLiteral("mnuFileExport"), exportMenu);
-    add(exportMenu, "itmExportNetscapeAdrBook", "Netscape Address Book");
-    add(exportMenu, "itmExportNetscapeBookmarks", "Netscape Bookmarks");
-    add(exportMenu, "itmExportIEFavorites", "Internet Explorer's Favorites");
-    add(exportMenu, "itmExportEudora", "Eudora Pro Address Book");
-    add(exportMenu, "itmExportCSV", "Comma-Delimited file (CSV)");
-    add(exportMenu, "itmExportText", "Text file");
-    add(exportMenu, "itmExportExcel", "Excel");
-    add(file, "itmFileMerge", "Merge two phone books");
+    QMenu *import = addMenu(file, Menus::FileImport);
+    add(import, Cmd::ImportCsv);
+    QMenu *exportMenu = addMenu(file, Menus::FileExport);
+    for (const CommandId *id : {&Cmd::ExportNetscapeAddressBook, &Cmd::ExportNetscapeBookmarks, &Cmd::ExportFavorites,
+                                &Cmd::ExportEudora, &Cmd::ExportCsv, &Cmd::ExportText, &Cmd::ExportExcel})
+        add(exportMenu, *id);
+    add(file, Cmd::FileMerge);
     file->addSeparator();
-    add(file, "itmFilePreview", "Pre&view");
-    add(file, "itmFilePrint", "&Print a phone book", "Ctrl+P");
-    add(file, "itmFilePrintEnvelope", "Print an &envelope", "Ctrl+Shift+P");
-    add(file, "itmFilePrinterSetup", "Printer &Setup");
+    add(file, Cmd::FilePreview);
+    add(file, Cmd::FilePrint);
+    add(file, Cmd::FilePrintEnvelope);
+    add(file, Cmd::FilePrinterSetup);
     file->addSeparator();
-    add(file, "itmFileExit", "E&xit", {}, "Exit Telvane 97");
+    add(file, Cmd::FileExit);
 }
 
 void MainActions::buildViewMenu()
 {
-    QMenu *view = m_window->menuBar()->addMenu(QStringLiteral("&View"));
-    m_menus.insert(QStringLiteral("mnuView"), view);
-    add(view, "itmViewPersonal", "Personal Info", "Ctrl+Shift+1");
-    add(view, "itmViewSupplementary", "Supplementary Info", "Ctrl+Shift+2");
-    add(view, "itmViewBusiness", "Business Info", "Ctrl+Shift+3");
+    QMenu *view = addMenu(nullptr, Menus::View);
+    add(view, Cmd::ViewPersonal);
+    add(view, Cmd::ViewSupplementary);
+    add(view, Cmd::ViewBusiness);
 }
 
 void MainActions::buildSearchMenu()
 {
-    QMenu *search = m_window->menuBar()->addMenu(QStringLiteral("&Search"));
-    m_menus.insert(QStringLiteral("mnuSearch"), search);
-    add(search, "itmSearchFind", "&Find...", "Ctrl+F");
-    add(search, "itmSearchFindNext", "Find next", "F3");
-    add(search, "itmSearchReplace", "R&eplace...", "Ctrl+R");
-    add(search, "itmSearchGoto", "&Go To...", "Ctrl+G");
+    QMenu *search = addMenu(nullptr, Menus::Search);
+    add(search, Cmd::SearchFind);
+    add(search, Cmd::SearchFindNext);
+    add(search, Cmd::SearchReplace);
+    add(search, Cmd::SearchGoto);
 }
 
 void MainActions::buildEntryMenu()
 {
-    QMenu *entry = m_window->menuBar()->addMenu(QStringLiteral("&Entry"));
-    m_menus.insert(QStringLiteral("mnuEntry"), entry);
-    add(entry, "itmDialPhone1", "Dial personal phone # 1", "Ctrl+1", "Dial selected number (Ctrl+1)");
-    add(entry, "itmDialPhone2", "Dial personal phone # 2", "Ctrl+2", "Dial selected number (Ctrl+2)");
-    add(entry, "itmDialFax", "Dial personal fax", "Ctrl+3", "Launches Windows Messaging (Ctrl+3)");
-    add(entry, "itmDialWorkPhone", "Dial personal work phone", "Ctrl+4", "Dial selected number (Ctrl+4)");
-    add(entry, "itmDialCellular", "Dial personal cellular phone", "Ctrl+5", "Dial selected number (Ctrl+5)");
-    add(entry, "itmDialPager", "Dial personal pager", "Ctrl+6", "Dial selected number (Ctrl+6)");
-    add(entry, "itmDialCiePhone", "Dial business phone", "Ctrl+7", "Dial selected number (Ctrl+7)");
-    add(entry, "itmDialCieFax", "Dial business fax", "Ctrl+8", "Launches Windows Messaging (Ctrl+8)");
+    QMenu *entry = addMenu(nullptr, Menus::Entry);
+    for (const CommandId *id : {&Cmd::DialPhone1, &Cmd::DialPhone2, &Cmd::DialFax, &Cmd::DialWorkPhone,
+                                &Cmd::DialCellular, &Cmd::DialPager, &Cmd::DialCiePhone, &Cmd::DialCieFax})
+        add(entry, *id);
     entry->addSeparator();
-    // The View items own Ctrl+Shift+1 to 3; these show the keys but only the last one takes it.
-    add(entry, "itmSendEMail", "Leave personal E-Mail\tCtrl+Shift+1");
-    add(entry, "itmBrowseWebSite", "Connect to personal web site\tCtrl+Shift+2");
-    add(entry, "itmSendCieEMail", "Leave business E-Mail\tCtrl+Shift+3");
-    add(entry, "itmBrowseCieWebSite", "Connect to business web site", "Ctrl+Shift+4");
-    for (QAction *a : entry->actions())
-        a->setEnabled(false); // dialing and launching come with their own feature
+    for (const CommandId *id : {&Cmd::SendEMail, &Cmd::BrowseWebSite, &Cmd::SendCieEMail, &Cmd::BrowseCieWebSite})
+        add(entry, *id);
 }
 
 void MainActions::buildBookMenu()
 {
-    QMenu *book = m_window->menuBar()->addMenu(QStringLiteral("Phone &Book"));
-    m_menus.insert(QStringLiteral("mnuBook"), book);
-    add(book, "itmBookNext", "&Next entry", "PgDown", "Next entry in your phone book");
-    add(book, "itmBookPrevious", "&Previous entry", "PgUp", "Previous entry in your phone book");
-    add(book, "itmBookNextTab", "Next Tab", "Ctrl+PgDown");
-    add(book, "itmBookPreviousTab", "Previous Tab", "Ctrl+PgUp");
-    add(book, "itmBookFirst", "First entry", "Ctrl+Home", "Go to the first entry of the phone book");
-    add(book, "itmBookLast", "Last entry", "Ctrl+End", "Go to the last entry of the phone book");
+    QMenu *book = addMenu(nullptr, Menus::Book);
+    add(book, Cmd::BookNext);
+    add(book, Cmd::BookPrevious);
+    add(book, Cmd::BookNextTab);
+    add(book, Cmd::BookPreviousTab);
+    add(book, Cmd::BookFirst);
+    add(book, Cmd::BookLast);
     book->addSeparator();
-    add(book, "itmBookAdd", "&Add an entry", "Ctrl+A", "Add an entry to your phone book");
-    add(book, "itmBookDuplicate", "D&uplicate entry", "Ctrl+U", "Duplicate this entry");
-    add(book, "itmBookDelete", "&Delete this entry", "Ctrl+D", "Delete this entry from your phone book");
+    add(book, Cmd::BookAdd);
+    add(book, Cmd::BookDuplicate);
+    add(book, Cmd::BookDelete);
     book->addSeparator();
-    add(book, "itmBookOptions", "&Options");
+    add(book, Cmd::BookOptions);
 }
 
 void MainActions::buildSortMenu(QMenu *into, bool popup)
@@ -253,64 +236,55 @@ void MainActions::buildSortMenu(QMenu *into, bool popup)
         QString caption = QString::fromLatin1(item.caption);
         if (popup && item.type == 12)
             caption = QStringLiteral("&First name");
-        const QString hint =
-            *item.hintName ? QStringLiteral("Sort entries by ") + QString::fromLatin1(item.hintName) : QString();
-        QAction *action =
-            add(target, QStringLiteral("%1SortBy%2").arg(popup ? "pop" : "itm").arg(item.type), caption, {}, hint);
+        auto *action = new QAction(caption, m_window);
+        action->setObjectName(QStringLiteral("%1SortBy%2").arg(popup ? "pop" : "itm").arg(item.type));
+        if (*item.hintName)
+            action->setStatusTip(QStringLiteral("Sort entries by ") + QString::fromLatin1(item.hintName));
         action->setCheckable(true);
         action->setData(item.type);
+        target->addAction(action);
         m_sortItems[item.type].append(action);
     }
 }
 
 void MainActions::buildToolsMenu()
 {
-    QMenu *tools = m_window->menuBar()->addMenu(QStringLiteral("&Tools"));
-    m_menus.insert(QStringLiteral("mnuTools"), tools);
-    QMenu *sortBy = tools->addMenu(QStringLiteral("&Sort by"));
-    m_menus.insert(QStringLiteral("mnuToolsSortBy"), sortBy);
-    buildSortMenu(sortBy, false);
-    add(tools, "itmToolsCopyAddress", "Copy &address to clipboard");
-    add(tools, "itmToolsWriteDocument", "&Write a document");
-    add(tools, "itmToolsCheckBirthdays", "Check &birthdays");
+    QMenu *tools = addMenu(nullptr, Menus::Tools);
+    buildSortMenu(addMenu(tools, Menus::ToolsSortBy), false);
+    add(tools, Cmd::ToolsCopyAddress);
+    add(tools, Cmd::ToolsWriteDocument);
+    add(tools, Cmd::ToolsCheckBirthdays);
     tools->addSeparator();
-    add(tools, "itmToolsUpdate", "&Update Telvane PRO 97");
-    add(tools, "itmToolsOptions", "&Options");
+    add(tools, Cmd::ToolsUpdate);
+    add(tools, Cmd::ToolsOptions);
 }
 
 void MainActions::buildHelpMenu()
 {
-    QMenu *help = m_window->menuBar()->addMenu(QStringLiteral("&Help"));
-    m_menus.insert(QStringLiteral("mnuHelp"), help);
-    add(help, "itmHelpAbout", "&About...");
-    QMenu *web = help->addMenu(QStringLiteral("Web Support"));
-    m_menus.insert(QStringLiteral("mnuHelpWebSupport"), web);
-    for (const char *caption : {"Read the FAQ", "Download latest version", "Connect to Quenz Web site",
-                                "What's new in this version", "What's been fixed in this version"})
-        add(web, QStringLiteral("itmWeb%1").arg(web->actions().size() + 1), QString::fromLatin1(caption))
-            ->setEnabled(false); // the support addresses come with the launchers
+    QMenu *help = addMenu(nullptr, Menus::Help);
+    add(help, Cmd::HelpAbout);
+    QMenu *web = addMenu(help, Menus::HelpWebSupport);
+    for (const CommandId *id : {&Cmd::WebFaq, &Cmd::WebDownload, &Cmd::WebHome, &Cmd::WebWhatsNew, &Cmd::WebWhatsFixed})
+        add(web, *id);
 }
 
 void MainActions::buildPopup()
 {
     m_popup = new QMenu(m_window);
-    m_popup->setObjectName(QStringLiteral("mnuPopup"));
-    m_menus.insert(QStringLiteral("mnuPopup"), m_popup);
-    add(m_popup, "popCopy", "&Copy", "Ctrl+C")->setShortcutContext(Qt::WidgetShortcut);
-    add(m_popup, "popCut", "Cu&t", "Ctrl+X")->setShortcutContext(Qt::WidgetShortcut);
-    add(m_popup, "popPaste", "&Paste", "Ctrl+V")->setShortcutContext(Qt::WidgetShortcut);
+    m_popup->setObjectName(QString::fromLatin1(Menus::Popup.name));
+    m_menus.insert(m_popup->objectName(), m_popup);
+    for (const CommandId *id : {&Cmd::PopupCopy, &Cmd::PopupCut, &Cmd::PopupPaste})
+        add(m_popup, *id)->setShortcutContext(Qt::WidgetShortcut);
     m_popup->addSeparator();
-    add(m_popup, "popCopyAddress", "Copy Address");
-    add(m_popup, "popAdd", "&Add an entry");
-    add(m_popup, "popDelete", "&Delete this entry");
-    QMenu *sortBy = m_popup->addMenu(QStringLiteral("S&ort by"));
-    m_menus.insert(QStringLiteral("mnuPopupSortBy"), sortBy);
-    buildSortMenu(sortBy, true);
-    add(m_popup, "popSave", "&Save");
-    add(m_popup, "popPrint", "&Print a phone book");
-    add(m_popup, "popPrintEnvelope", "Print an &enveloppe");
+    add(m_popup, Cmd::PopupCopyAddress);
+    add(m_popup, Cmd::PopupAdd);
+    add(m_popup, Cmd::PopupDelete);
+    buildSortMenu(addMenu(m_popup, Menus::PopupSortBy), true);
+    add(m_popup, Cmd::PopupSave);
+    add(m_popup, Cmd::PopupPrint);
+    add(m_popup, Cmd::PopupPrintEnvelope);
     m_popup->addSeparator();
-    add(m_popup, "popExit", "E&xit");
+    add(m_popup, Cmd::PopupExit);
 }
 
 void MainActions::buildToolBar()
@@ -321,45 +295,20 @@ void MainActions::buildToolBar()
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     const struct
     {
-        const char *name, *caption, *hint, *command, *icon;
+        const CommandId &id;
+        const char *icon;
     } buttons[] = {
-        {"tbOpen", "Open", "Open an existing phone book (Ctrl+O)", "itmFileOpen", "open"},
-        {"tbSave", "Save", "Save phone book (Ctrl+S)", "itmFileSave", "save"},
-        {"tbPrint", "Print", "Print phone book (Ctrl+P)", "itmFilePrint", "print"},
-        {"tbPrintEnvelope", "Pr.Env.", "Print an envelope for current entry (Shift+Ctrl+P)", "itmFilePrintEnvelope",
-         "envelope"},
-        {"tbPreview", "Preview", "Preview phone book", "itmFilePreview", "preview"},
-        {"tbFind", "Find", "Find... (Ctrl+F)", "itmSearchFind", "find"},
-        {"tbFindNext", "Find Nxt", "Find next (F3)", "itmSearchFindNext", "findnext"},
-        {"tbGoto", "Go to", "Go to an entry (Ctrl+G) or Right-Click for a sorted list", "itmSearchGoto", "goto"},
-        {"tbNext", "Next", "Browse next entry (Pg Dn)", "itmBookNext", "next"},
-        {"tbPrev", "Prev", "Browse previous entry (Pg Up)", "itmBookPrevious", "prev"},
-        {"tbDelete", "Delete", "Delete this entry from your phone book (Ctrl+D)", "itmBookDelete", "delete"},
-        {"tbAdd", "Add", "Add an entry to your phone book (Ctrl+A)", "itmBookAdd", "add"},
+        {Cmd::ToolOpen, "open"},         {Cmd::ToolSave, "save"},
+        {Cmd::ToolPrint, "print"},       {Cmd::ToolPrintEnvelope, "envelope"},
+        {Cmd::ToolPreview, "preview"},   {Cmd::ToolFind, "find"},
+        {Cmd::ToolFindNext, "findnext"}, {Cmd::ToolGoto, "goto"},
+        {Cmd::ToolNext, "next"},         {Cmd::ToolPrevious, "prev"},
+        {Cmd::ToolDelete, "delete"},     {Cmd::ToolAdd, "add"},
     };
     for (const auto &b : buttons) {
-        QAction *button = add(nullptr, b.name, b.caption, {}, b.hint);
-        button->setToolTip(QString::fromLatin1(b.hint));
+        QAction *button = add(nullptr, b.id);
+        button->setToolTip(QString::fromUtf8(b.id.hint));
         button->setIcon(toolbarIcon(QString::fromLatin1(b.icon)));
-        QAction *command = m_actions.value(QString::fromLatin1(b.command));
-        QObject::connect(button, &QAction::triggered, command, &QAction::trigger);
-        QObject::connect(command, &QAction::changed, button,
-                         [button, command] { button->setEnabled(command->isEnabled()); });
-        button->setEnabled(command->isEnabled());
         m_toolBar->addAction(button);
-    }
-}
-
-void MainActions::setBookOpen(bool open)
-{
-    for (const QString &name : kNeedBook) {
-        QAction *a = m_actions.value(name);
-        a->setEnabled(open && isAvailable(a));
-    }
-    for (const QString &name : kMenusNeedBook)
-        m_menus.value(name)->setEnabled(open);
-    for (const QString &name : kMenusHiddenWithoutBook) {
-        m_menus.value(name)->menuAction()->setVisible(open);
-        m_menus.value(name)->setEnabled(open);
     }
 }

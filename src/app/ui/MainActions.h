@@ -1,39 +1,65 @@
 #pragma once
 
+#include "app/ui/Commands.h"
+
+#include <QAction>
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 
-class QAction;
 class QMainWindow;
 class QMenu;
 class QToolBar;
 
-// Every command of the main window as a QAction with an object name, placed in the menu bar,
-// the tool bar and the pages' pop-up menu. Commands of features still to come stay disabled.
+// Every command of the main window as a QAction, made from the command table (Commands.h) and
+// placed in the menu bar, the tool bar and the pages' pop-up menu. A command is enabled when a
+// handler is bound to it and its rule allows it; commands of features still to come have no
+// handler and stay disabled.
 class MainActions
 {
 public:
     explicit MainActions(QMainWindow *window);
 
-    QAction *action(const QString &name) const;
-    QMenu *menu(const QString &name) const;
+    QAction *action(const CommandId &id) const;
+    QMenu *menu(const MenuId &id) const;
     QToolBar *toolBar() const { return m_toolBar; }
     QMenu *popup() const { return m_popup; }
-    QMenu *reopenMenu() const { return menu(QStringLiteral("mnuFileReopen")); }
+    QMenu *reopenMenu() const { return menu(Menus::FileReopen); }
 
     // The two items of a sort type (menu and pop-up).
     QList<QAction *> sortItems(int sortType) const { return m_sortItems.value(sortType); }
     QList<QAction *> allSortItems() const;
 
-    // Enabled and shown as an open book allows (the tables of the phone book commands).
+    // Makes `slot` (a member of `receiver`, or a functor run in its context) the command's
+    // handler. `condition`, when given, is one more thing the command needs to be enabled.
+    template <typename Receiver, typename Slot>
+    QAction *bind(const CommandId &id, const Receiver *receiver, Slot slot, std::function<bool()> condition = {})
+    {
+        QAction *command = action(id);
+        QObject::connect(command, &QAction::triggered, receiver, slot);
+        markBound(id, std::move(condition));
+        return command;
+    }
+    bool isBound(const CommandId &id) const;
+
+    // Enabled and shown as an open book allows.
     void setBookOpen(bool open);
-    // Whether the command is built yet; commands of later features stay disabled.
-    bool isAvailable(QAction *action) const;
+    // Asks every command's rule again (after a condition of a bound command changed).
+    void refreshEnabled();
 
 private:
-    QAction *add(QMenu *menu, const QString &name, const QString &caption, const QString &shortcut = {},
-                 const QString &hint = {});
+    struct Entry
+    {
+        const CommandId *id = nullptr;
+        QAction *action = nullptr;
+        bool bound = false;
+        std::function<bool()> condition;
+    };
+
+    QAction *add(QMenu *menu, const CommandId &id);
+    QMenu *addMenu(QMenu *parent, const MenuId &id);
+    void markBound(const CommandId &id, std::function<bool()> condition);
     void buildFileMenu();
     void buildViewMenu();
     void buildSearchMenu();
@@ -46,9 +72,11 @@ private:
     void buildPopup();
 
     QMainWindow *m_window;
-    QHash<QString, QAction *> m_actions;
+    QHash<QString, Entry> m_commands;
     QHash<QString, QMenu *> m_menus;
+    QList<const MenuId *> m_menuIds;
     QHash<int, QList<QAction *>> m_sortItems;
     QToolBar *m_toolBar = nullptr;
     QMenu *m_popup = nullptr;
+    bool m_bookOpen = false;
 };

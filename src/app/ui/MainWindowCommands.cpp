@@ -1,7 +1,7 @@
 // The commands of the Phone Book, Tools and Help menus.
 #include "app/BirthdayCheck.h"
-#include "app/ui/EntryEditor.h"
 #include "app/LogMessages.h"
+#include "app/ui/EntryEditor.h"
 #include "app/ui/StatusPanels.h"
 #include "app/ui/TAboutBox.h"
 #include "app/ui/TMainWindow.h"
@@ -13,38 +13,41 @@
 
 #include <QCoreApplication>
 
-void TMainWindow::afterMove()
+bool TMainWindow::showEntry(int position, Show how)
 {
-    if (m_settings.record.GotoPersTab)
-        m_editor->showView(EntryEditor::Personal);
-    if (m_settings.record.GoToFirstField)
-        m_editor->focusFirstField();
+    EntryList &book = m_session->book();
+    if (!book.at(position))
+        return false;
+    book.setCurrentPosition(position);
+    if (how == Show::AfterMove) {
+        if (m_settings.record.GotoPersTab)
+            m_editor->showView(EntryEditor::Personal);
+        if (m_settings.record.GoToFirstField)
+            m_editor->focusFirstField();
+    }
     m_editor->refresh(true);
     refreshStatus();
+    return true;
 }
 
 void TMainWindow::PhoneBookNextEntry()
 {
-    if (m_session->book().next())
-        afterMove();
+    showEntry(m_session->book().currentPosition() + 1);
 }
 
 void TMainWindow::PhoneBookPreviousEntry()
 {
-    if (m_session->book().previous())
-        afterMove();
+    showEntry(m_session->book().currentPosition() - 1);
 }
 
 void TMainWindow::PhoneBookFirstEntry()
 {
-    if (m_session->book().first())
-        afterMove();
+    showEntry(1);
 }
 
 void TMainWindow::PhoneBookLastEntry()
 {
-    if (m_session->book().last())
-        afterMove();
+    showEntry(m_session->book().indexSize());
 }
 
 void TMainWindow::PhoneBookAddAnEntry()

@@ -1,8 +1,8 @@
 // Start-up, shutdown, the timers and the window's reactions to the desktop.
+#include "app/LogMessages.h"
 #include "app/ui/EditorPageMemo.h"
 #include "app/ui/EntryEditor.h"
 #include "app/ui/FileCommands.h"
-#include "app/LogMessages.h"
 #include "app/ui/MainActions.h"
 #include "app/ui/StatusPanels.h"
 #include "app/ui/TKXSplash.h"
@@ -136,9 +136,18 @@ void TMainWindow::changeEvent(QEvent *event)
 void TMainWindow::ToolsUpdate()
 {
     const QDir folder(QCoreApplication::applicationDirPath());
+    const QString updater = folder.filePath(QStringLiteral("DudoruRudozeDudidoru.exe"));
     const QString description = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + ".duf";
-    QProcess::startDetached(folder.filePath(QStringLiteral("DudoruRudozeDudidoru.exe")),
-                            {folder.filePath(description)});
+    // Nothing happening at all would look like a broken menu item.
+    if (!QFileInfo(updater).isExecutable()) {
+        Dialogs::instance().message(this,
+                                    QStringLiteral("No updater is installed.\r\n\"%1\" was not found or cannot be run.")
+                                        .arg(QDir::toNativeSeparators(updater)));
+        return;
+    }
+    if (!QProcess::startDetached(updater, {folder.filePath(description)}))
+        Dialogs::instance().message(
+            this, QStringLiteral("The updater \"%1\" could not be started.").arg(QDir::toNativeSeparators(updater)));
 }
 
 void TMainWindow::refreshKeyStates()
@@ -149,7 +158,7 @@ void TMainWindow::refreshKeyStates()
 bool TMainWindow::isWindowShortcut(const QKeyEvent *event) const
 {
     const QKeySequence pressed(event->keyCombination());
-    for (QMenu *menu : {m_actions->menu("mnuBook"), m_actions->menu("mnuFile"), m_actions->menu("mnuView")}) {
+    for (QMenu *menu : {m_actions->menu(Menus::Book), m_actions->menu(Menus::File), m_actions->menu(Menus::View)}) {
         for (const QAction *action : menu->actions()) {
             if (action->isEnabled() && action->shortcut() == pressed)
                 return true;

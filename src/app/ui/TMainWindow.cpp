@@ -57,6 +57,7 @@ TMainWindow::TMainWindow(ProgramSettings &settings, const QString &configPath, Q
             m_gauge = nullptr;
         });
     m_tray = new TrayIcon(this);
+    m_session->setSortingNotice([this](bool busy) { showSorting(busy); });
 
     connectCommands();
     m_panels->clearAll();
@@ -89,79 +90,64 @@ TMainWindow::~TMainWindow() = default;
 void TMainWindow::connectCommands()
 {
     MainActions &a = *m_actions;
-    auto on = [this, &a](const char *name, auto slot) {
-        connect(a.action(QString::fromLatin1(name)), &QAction::triggered, this, slot);
-    };
     m_printCommands = new PrintCommandHandlers(this, *m_session, m_settings);
-    for (const char *name : {"itmFilePrint", "popPrint"})
-        connect(a.action(QLatin1String(name)), &QAction::triggered, m_printCommands, &PrintCommandHandlers::FilePrint);
-    connect(a.action("itmFilePreview"), &QAction::triggered, m_printCommands, &PrintCommandHandlers::FilePreview);
-    for (const char *name : {"itmFilePrintEnvelope", "popPrintEnvelope"})
-        connect(a.action(QLatin1String(name)), &QAction::triggered, m_printCommands,
-                &PrintCommandHandlers::FilePrintEnveloppe);
-    connect(a.action("itmFilePrinterSetup"), &QAction::triggered, m_printCommands,
-            &PrintCommandHandlers::FilePrinterSetup);
+    m_printCommands = new PrintCommandHandlers(this, *m_session, m_settings);
+    a.bind(Cmd::FilePrint, m_printCommands, &PrintCommandHandlers::FilePrint);
+    a.bind(Cmd::FilePreview, m_printCommands, &PrintCommandHandlers::FilePreview);
+    a.bind(Cmd::FilePrintEnvelope, m_printCommands, &PrintCommandHandlers::FilePrintEnveloppe);
+    a.bind(Cmd::FilePrinterSetup, m_printCommands, &PrintCommandHandlers::FilePrinterSetup);
     m_exchange = std::make_unique<ImportExportCommands>(ImportExportCommands::Context{
         this, *m_session, m_settings, [this] { return m_fileCommands->verifySaving() != FileCommands::Answer::Cancel; },
         [this] { m_session->hasOpenBook() ? bookOpened() : bookClosed(); }});
     ImportExportCommands *exchange = m_exchange.get();
-    const std::pair<const char *, void (ImportExportCommands::*)()> exchangeCommands[] = {
-        {"itmImportCSV", &ImportExportCommands::importCsv},
-        {"itmExportCSV", &ImportExportCommands::exportCsv},
-        {"itmExportText", &ImportExportCommands::exportText},
-        {"itmExportExcel", &ImportExportCommands::exportExcel},
-        {"itmExportNetscapeAdrBook", &ImportExportCommands::exportNetscapeAddressBook},
-        {"itmExportNetscapeBookmarks", &ImportExportCommands::exportNetscapeBookmarks},
-        {"itmExportIEFavorites", &ImportExportCommands::exportFavorites},
-        {"itmExportEudora", &ImportExportCommands::exportEudora},
-    };
-    for (const auto &[name, handler] : exchangeCommands)
-        connect(a.action(QLatin1String(name)), &QAction::triggered, this,
-                [exchange, handler] { (exchange->*handler)(); });
+    a.bind(Cmd::ImportCsv, this, [exchange] { exchange->importCsv(); });
+    a.bind(Cmd::ExportCsv, this, [exchange] { exchange->exportCsv(); });
+    a.bind(Cmd::ExportText, this, [exchange] { exchange->exportText(); });
+    a.bind(Cmd::ExportExcel, this, [exchange] { exchange->exportExcel(); });
+    a.bind(Cmd::ExportNetscapeAddressBook, this, [exchange] { exchange->exportNetscapeAddressBook(); });
+    a.bind(Cmd::ExportNetscapeBookmarks, this, [exchange] { exchange->exportNetscapeBookmarks(); });
+    a.bind(Cmd::ExportFavorites, this, [exchange] { exchange->exportFavorites(); });
+    a.bind(Cmd::ExportEudora, this, [exchange] { exchange->exportEudora(); });
     FileCommands *files = m_fileCommands;
-    connect(a.action("itmFileNew"), &QAction::triggered, files, &FileCommands::fileNew);
-    connect(a.action("itmFileOpen"), &QAction::triggered, files, &FileCommands::fileOpen);
-    connect(a.action("itmFileSave"), &QAction::triggered, files, &FileCommands::fileSave);
-    connect(a.action("popSave"), &QAction::triggered, files, &FileCommands::fileSave);
-    connect(a.action("itmFileSaveAs"), &QAction::triggered, files, &FileCommands::fileSaveAs);
-    connect(a.action("itmFileClose"), &QAction::triggered, files, &FileCommands::fileClose);
-    connect(a.action("itmFileMerge"), &QAction::triggered, files, &FileCommands::merge);
-    on("itmFileExit", &QWidget::close);
-    on("popExit", &QWidget::close);
+    a.bind(Cmd::FileNew, files, &FileCommands::fileNew);
+    a.bind(Cmd::FileOpen, files, &FileCommands::fileOpen);
+    a.bind(Cmd::FileSave, files, &FileCommands::fileSave);
+    a.bind(Cmd::FileSaveAs, files, &FileCommands::fileSaveAs);
+    a.bind(Cmd::FileClose, files, &FileCommands::fileClose);
+    a.bind(Cmd::FileMerge, files, &FileCommands::merge);
+    a.bind(Cmd::FileExit, this, &QWidget::close);
     connect(files, &FileCommands::bookOpened, this, &TMainWindow::bookOpened);
     connect(files, &FileCommands::bookClosed, this, &TMainWindow::bookClosed);
     connect(files, &FileCommands::bookSaved, this, &TMainWindow::bookSaved);
     connect(files, &FileCommands::reopenListChanged, this, &TMainWindow::rebuildReopenMenu);
 
-    on("itmViewPersonal", [this] { m_editor->showView(EntryEditor::Personal); });
-    on("itmViewSupplementary", [this] { m_editor->showView(EntryEditor::Supplementary); });
-    on("itmViewBusiness", [this] { m_editor->showView(EntryEditor::Business); });
+    a.bind(Cmd::ViewPersonal, this, [this] { m_editor->showView(EntryEditor::Personal); });
+    a.bind(Cmd::ViewSupplementary, this, [this] { m_editor->showView(EntryEditor::Supplementary); });
+    a.bind(Cmd::ViewBusiness, this, [this] { m_editor->showView(EntryEditor::Business); });
 
-    on("itmBookNext", &TMainWindow::PhoneBookNextEntry);
-    on("itmBookPrevious", &TMainWindow::PhoneBookPreviousEntry);
-    on("itmBookFirst", &TMainWindow::PhoneBookFirstEntry);
-    on("itmBookLast", &TMainWindow::PhoneBookLastEntry);
-    on("itmBookNextTab", [this] {
+    a.bind(Cmd::BookNext, this, &TMainWindow::PhoneBookNextEntry);
+    a.bind(Cmd::BookPrevious, this, &TMainWindow::PhoneBookPreviousEntry);
+    a.bind(Cmd::BookFirst, this, &TMainWindow::PhoneBookFirstEntry);
+    a.bind(Cmd::BookLast, this, &TMainWindow::PhoneBookLastEntry);
+    a.bind(Cmd::BookNextTab, this, [this] {
         if (m_editor->nextTab())
             refreshStatus();
     });
-    on("itmBookPreviousTab", [this] {
+    a.bind(Cmd::BookPreviousTab, this, [this] {
         if (m_editor->previousTab())
             refreshStatus();
     });
-    on("itmBookAdd", &TMainWindow::PhoneBookAddAnEntry);
-    on("popAdd", &TMainWindow::PhoneBookAddAnEntry);
-    on("itmBookDuplicate", &TMainWindow::PhoneBookDuplicateEntry);
-    on("itmBookDelete", &TMainWindow::PhoneBookDeleteEntry);
-    on("popDelete", &TMainWindow::PhoneBookDeleteEntry);
-    on("itmBookOptions", &TMainWindow::PhoneBookOptions);
+    a.bind(Cmd::BookAdd, this, &TMainWindow::PhoneBookAddAnEntry);
+    a.bind(Cmd::BookDuplicate, this, &TMainWindow::PhoneBookDuplicateEntry);
+    a.bind(Cmd::BookDelete, this, &TMainWindow::PhoneBookDeleteEntry);
+    a.bind(Cmd::BookOptions, this, &TMainWindow::PhoneBookOptions);
 
     for (QAction *item : a.allSortItems())
         connect(item, &QAction::triggered, this, [this, item] { ToolsSortBy(item->data().toInt()); });
-    on("itmToolsCheckBirthdays", &TMainWindow::ToolsCheckBirthdays);
-    on("itmToolsUpdate", &TMainWindow::ToolsUpdate);
-    on("itmToolsOptions", &TMainWindow::ToolsOptions);
-    on("itmHelpAbout", &TMainWindow::HelpAbout);
+    a.bind(Cmd::ToolsCheckBirthdays, this, &TMainWindow::ToolsCheckBirthdays);
+    a.bind(Cmd::ToolsUpdate, this, &TMainWindow::ToolsUpdate);
+    a.bind(Cmd::ToolsOptions, this, &TMainWindow::ToolsOptions);
+    a.bind(Cmd::HelpAbout, this, &TMainWindow::HelpAbout);
 
     // The pop-up's clipboard items act on whichever control has the focus.
     auto sendToFocus = [](const char *member) {
@@ -170,9 +156,9 @@ void TMainWindow::connectCommands()
                 QMetaObject::invokeMethod(focus, member);
         };
     };
-    on("popCopy", sendToFocus("copy"));
-    on("popCut", sendToFocus("cut"));
-    on("popPaste", sendToFocus("paste"));
+    a.bind(Cmd::PopupCopy, this, sendToFocus("copy"));
+    a.bind(Cmd::PopupCut, this, sendToFocus("cut"));
+    a.bind(Cmd::PopupPaste, this, sendToFocus("paste"));
 
     connect(m_editor, &EntryEditor::edited, this, &TMainWindow::refreshStatus);
     connect(m_editor, &EntryEditor::currentEntryChanged, this, &TMainWindow::refreshStatus);
@@ -200,6 +186,20 @@ bool TMainWindow::event(QEvent *event)
 void TMainWindow::resetCaption(const QString &fileName)
 {
     setWindowTitle(fileName.isEmpty() ? Caption : Caption + QStringLiteral("  [") + fileName + QLatin1Char(']'));
+}
+
+void TMainWindow::showSorting(bool busy)
+{
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_hintBeforeSort = m_panels->text(StatusPanels::Hint);
+        m_panels->setText(StatusPanels::Hint, QStringLiteral("Sorting records ..."));
+    } else {
+        m_panels->setText(StatusPanels::Hint, m_hintBeforeSort);
+    }
+    statusBar()->repaint();
+    if (!busy)
+        QApplication::restoreOverrideCursor();
 }
 
 void TMainWindow::refreshStatus()
@@ -244,7 +244,7 @@ void TMainWindow::rebuildReopenMenu()
         auto *item = new QAction(QStringLiteral("&%1 %2").arg(slot - 1).arg(ShortenLocalPath(path, 2, 70)), menu);
         item->setObjectName(QStringLiteral("itmReopen%1").arg(slot));
         item->setStatusTip(QStringLiteral("Quick-open this file"));
-        connect(item, &QAction::triggered, this, [this, slot] { m_fileCommands->reopen(slot); });
+        connect(item, &QAction::triggered, this, [this, path] { m_fileCommands->reopen(path); });
         menu->addAction(item);
     }
 }

@@ -40,6 +40,16 @@ public:
     StatusPanels &panels() const { return *m_panels; }
     FileCommands &fileCommands() const { return *m_fileCommands; }
 
+    enum class Show
+    {
+        Plain,    // the entry and its letter tab only
+        AfterMove // also the settings for a move: Personal view, focus in the first field
+    };
+    // The one way to go to an entry: makes the entry at `position` (1-based, current order)
+    // current and shows it with its letter tab and position. Returns false, changing nothing,
+    // when no entry stands there.
+    bool showEntry(int position, Show how = Show::AfterMove);
+
     // Commands of the Phone Book, Tools and Help menus.
     void PhoneBookNextEntry();
     void PhoneBookPreviousEntry();
@@ -80,8 +90,9 @@ private:
     void bookOpened();
     void bookClosed();
     void bookSaved();
-    void afterMove();
     void refreshStatus();
+    // The hourglass and "Sorting records ..." while the ordered index is built.
+    void showSorting(bool busy);
     void checkSortItems();
     void rebuildReopenMenu();
     void applyFonts();
@@ -114,4 +125,5 @@ private:
     bool m_trayWasAvailable = false;
     bool m_birthdayWalkRunning = false;
     QString m_printerName;
+    QString m_hintBeforeSort;
 };
