@@ -152,7 +152,7 @@ TEST_F(MainWindowTest, BookCutShortIsSavedThroughSaveAs)
         << dialogs.messages[0].toStdString();
 
     // Save must not put the shorter book over the file it came from.
-    trigger("itmFileSave");
+    trigger(Cmd::FileSave);
     EXPECT_EQ(dialogs.fileTitles, QStringList({"Save Phone Book as..."}));
     EXPECT_EQ(QFileInfo(path("b.kxd")).size(), 3 * Rec + 100);
     EXPECT_EQ(dialogs.messages.size(), 1);
