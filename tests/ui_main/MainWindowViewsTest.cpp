@@ -56,11 +56,10 @@ public: // the case tables act on the fixture
         return path(name);
     }
 
-    void trigger(const char *name)
+    void trigger(const CommandId &id)
     {
-        QAction *action = window->actions().action(QString::fromLatin1(name));
-        ASSERT_NE(action, nullptr) << name;
-        ASSERT_TRUE(action->isEnabled()) << name;
+        QAction *action = window->actions().action(id);
+        ASSERT_TRUE(action->isEnabled()) << id.name;
         action->trigger();
     }
 
@@ -104,11 +103,11 @@ TEST_F(MainWindowViewsTest, NoViewKeepsTheEntryOfABookThatWentAway)
         const char *what;
         std::function<void(MainWindowViewsTest &)> goAway;
     } cases[] = {
-        {"File Close", [](MainWindowViewsTest &t) { t.trigger("itmFileClose"); }},
+        {"File Close", [](MainWindowViewsTest &t) { t.trigger(Cmd::FileClose); }},
         {"opening a file without entries",
          [headerOnly](MainWindowViewsTest &t) {
              t.dialogs.fileNames.push_back(headerOnly);
-             t.trigger("itmFileOpen");
+             t.trigger(Cmd::FileOpen);
          }},
     };
     for (const auto &c : cases) {
@@ -178,7 +177,7 @@ TEST_F(MainWindowViewsTest, CommentBoxesKeepTheirMovingKeysOtherBoxesTheCommands
     window->show();
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    trigger("itmBookNext");
+    trigger(Cmd::BookNext);
     ASSERT_EQ(position(), "Entry 2 of 3");
 
     struct Case
@@ -248,7 +247,7 @@ TEST_F(MainWindowViewsTest, PasteIntoTheBirthdayBoxKeepsOnlyDateCharacters)
         const char *what;
         std::function<void(MainWindowViewsTest &)> paste;
     } cases[] = {
-        {"pop-up menu", [](MainWindowViewsTest &t) { t.trigger("popPaste"); }},
+        {"pop-up menu", [](MainWindowViewsTest &t) { t.trigger(Cmd::PopupPaste); }},
         {"keyboard", [birthday](MainWindowViewsTest &) { QTest::keyClick(birthday, Qt::Key_V, Qt::ControlModifier); }},
     };
     for (const auto &c : cases) {
@@ -277,14 +276,14 @@ TEST_F(MainWindowViewsTest, LongTextsNeverWidenTheWindow)
     settle();
     const QSize designSize = window->size(); // with no book open
     dialogs.fileNames.push_back(book);
-    trigger("itmFileOpen");
+    trigger(Cmd::FileOpen);
     window->editor()->showView(EntryEditor::Business);
     settle();
     EXPECT_EQ(window->size(), designSize);
     const int boxWidth = control("ebxKXCieName")->width();
     ASSERT_GT(boxWidth, 100);
 
-    trigger("itmBookNext"); // the entry with the long texts
+    trigger(Cmd::BookNext); // the entry with the long texts
     ASSERT_EQ(window->session().book().current()->Title.text(), longText);
     for (int view : {EntryEditor::Personal, EntryEditor::Supplementary, EntryEditor::Business}) {
         SCOPED_TRACE(view);
@@ -297,7 +296,7 @@ TEST_F(MainWindowViewsTest, LongTextsNeverWidenTheWindow)
     // The texts are whole, only their painting is cut.
     EXPECT_EQ(control<QLabel>("lblKXBusTitle")->text(), longText);
 
-    trigger("itmBookPrevious");
+    trigger(Cmd::BookPrevious);
     settle();
     EXPECT_EQ(window->size(), designSize);
 }
@@ -360,7 +359,7 @@ TEST_F(MainWindowViewsTest, OptionsOkMinimisesOrRestoresTheDialer)
             else if (form)
                 form->close();
         });
-        trigger("itmToolsOptions");
+        trigger(Cmd::ToolsOptions);
         EXPECT_EQ(windows.minimised, c.minimised);
         EXPECT_EQ(windows.restored, c.restored);
     }
