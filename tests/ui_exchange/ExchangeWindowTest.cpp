@@ -60,10 +60,10 @@ protected:
 
     QString path(const QString &name) const { return dir.filePath(name); }
 
-    void trigger(const char *name)
+    void trigger(const CommandId &id)
     {
-        QAction *action = window->actions().action(QString::fromLatin1(name));
-        ASSERT_TRUE(action && action->isEnabled()) << name;
+        QAction *action = window->actions().action(id);
+        ASSERT_TRUE(action && action->isEnabled()) << id.name;
         action->trigger();
     }
 
@@ -75,19 +75,19 @@ protected:
 
 TEST_F(ExchangeWindowTest, EveryImportAndExportCommandOpensItsDialog)
 {
-    const std::pair<const char *, const char *> commands[] = {
-        {"itmImportCSV", "TKXImportFromCSV"},
-        {"itmExportCSV", "TKXExport2AsciiDelimited"},
-        {"itmExportText", "TKXExport2AsciiFormatted"},
-        {"itmExportExcel", "TKXExport2Excel"},
-        {"itmExportNetscapeAdrBook", "TKXExport2NetscapeAdrBook"},
-        {"itmExportNetscapeBookmarks", "TKXExport2NetscapeBookmark"},
-        {"itmExportIEFavorites", "TKXExport2IEFavorites"},
-        {"itmExportEudora", "TKXExport2EudoraAdrBook"},
+    const std::pair<const CommandId &, const char *> commands[] = {
+        {Cmd::ImportCsv, "TKXImportFromCSV"},
+        {Cmd::ExportCsv, "TKXExport2AsciiDelimited"},
+        {Cmd::ExportText, "TKXExport2AsciiFormatted"},
+        {Cmd::ExportExcel, "TKXExport2Excel"},
+        {Cmd::ExportNetscapeAddressBook, "TKXExport2NetscapeAdrBook"},
+        {Cmd::ExportNetscapeBookmarks, "TKXExport2NetscapeBookmark"},
+        {Cmd::ExportFavorites, "TKXExport2IEFavorites"},
+        {Cmd::ExportEudora, "TKXExport2EudoraAdrBook"},
     };
     for (const auto &[command, dialog] : commands) {
         // Cancel on the import leaves an empty book: open the book again for the next command.
-        if (!window->actions().action(u"itmExportCSV"_s)->isEnabled())
+        if (!window->actions().action(Cmd::ExportCsv)->isEnabled())
             window->fileCommands().openPath(path(u"book.kxd"_s));
         bool seen = false;
         whenModal(
@@ -109,7 +109,7 @@ TEST_F(ExchangeWindowTest, TextExportThroughItsCommand)
             button(d, "btnExport")->click();
         },
         &seen);
-    trigger("itmExportText");
+    trigger(Cmd::ExportText);
     ASSERT_TRUE(seen);
     QFile written(out);
     QFile golden(QStringLiteral(TELVANE_GOLDEN "/book-headers.txt"));
@@ -134,12 +134,12 @@ TEST_F(ExchangeWindowTest, ImportThroughItsCommandShowsTheNewUntitledBook)
             button(d, "btnImport")->click(); // now "Finish"
         },
         &seen);
-    trigger("itmImportCSV");
+    trigger(Cmd::ImportCsv);
     ASSERT_TRUE(seen);
     EXPECT_TRUE(window->windowTitle().endsWith(u"  [Untitled]"_s)) << window->windowTitle().toStdString();
     EXPECT_EQ(window->panels().text(StatusPanels::Modified), u"Imported"_s);
     EXPECT_EQ(window->findChild<QLineEdit *>(u"ebxKXLastName"_s)->text(), u"Baker"_s);
-    EXPECT_TRUE(window->actions().action(u"itmExportCSV"_s)->isEnabled());
+    EXPECT_TRUE(window->actions().action(Cmd::ExportCsv)->isEnabled());
 }
 
 } // namespace
