@@ -131,3 +131,20 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     return 0;
 }
+namespace {
+void BM_ReferenceTouchEveryFieldInFileOrder(benchmark::State &state)
+{
+    const EntryList &list = book();
+    for (auto _ : state) {
+        qsizetype sum = 0;
+        for (const TPhoneBookEntry &e : list.chain()) {
+            for (FieldId id : EntryFields::editorOrder()) {
+                const QByteArrayView v = EntryFields::bytes(e, id);
+                sum += v.size() + (v.isEmpty() ? 0 : v[0]);
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_ReferenceTouchEveryFieldInFileOrder)->Unit(benchmark::kMillisecond);
+}
