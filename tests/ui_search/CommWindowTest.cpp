@@ -104,7 +104,7 @@ TEST_F(CommWindowTest, MailAndWebGoThroughTheShellAndFailuresAreShown)
     settings.record.WWWBrowser.clear();
     trigger(Cmd::BrowseCieWebSite); // empty address, no browser: nothing
     EXPECT_TRUE(shell.opened.isEmpty());
-    EntryFields::setText(*book().current(), FieldId::WebSite, "example.org");
+    EntryFields::setText(*book().current(), FieldId::WebSite, u"example.org");
     window->editor()->findChild<QToolButton *>("btnKXWebSite")->click();
     EXPECT_EQ(shell.opened, QStringList{"http://example.org"});
     ASSERT_EQ(dialogs.messages.size(), 1);
@@ -157,12 +157,9 @@ TEST(DesktopShell, AddressesGoToTheHandlerFilesAreCheckedFirst)
         int code;
     };
     const Case cases[] = {
-        {"mailto:ann@example.org", true, 0},
-        {"http://example.org/a b", true, 0},
-        {dir.filePath("letter.txt"), true, 0},
-        {dir.filePath("missing.txt"), false, Shell::FileNotFound},
-        {"", false, Shell::FileNotFound},
-        {"telvane-no-such-program", false, Shell::FileNotFound},
+        {"mailto:ann@example.org", true, 0},   {"http://example.org/a b", true, 0},
+        {dir.filePath("letter.txt"), true, 0}, {dir.filePath("missing.txt"), false, Shell::FileNotFound},
+        {"", false, Shell::FileNotFound},      {"telvane-no-such-program", false, Shell::FileNotFound},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.target.toStdString());

@@ -20,6 +20,8 @@ class SearchWindowTest : public SearchWindowFixture
 protected:
     void SetUp() override
     {
+        // A fresh settings file checks no field box; these tests start from all of them.
+        std::fill(std::begin(settings.record.SearchIn), std::end(settings.record.SearchIn), 1);
         open({entryWith({{FieldId::LastName, "Adams"}, {FieldId::FirstName, "Ann"}, {FieldId::Town, "Lyon"}}),
               entryWith({{FieldId::LastName, "Baker"}, {FieldId::CieComment, "met in lyon"}}),
               entryWith({{FieldId::LastName, "Clark"}, {FieldId::FirstName, "Cy"}, {FieldId::Title, "Lyonnais"}}),
@@ -172,13 +174,13 @@ TEST_F(SearchWindowTest, GotoDialogPreselectsTheLastOfTheNamesAndGoesToTheFirst)
 {
     book().setCurrentPosition(1);
     answers = {[](QDialog &d) {
-        auto &dialog = dynamic_cast<TGotoDialog &>(d);
-        EXPECT_EQ(dialog.chosenLine(), "Adams Ann");
-        auto *list = dialog.findChild<QComboBox *>("cbxEntries");
-        EXPECT_EQ(list->count(), 5);
-        EXPECT_EQ(list->currentIndex(), 1);
-        return int(QDialog::Accepted);
-    },
+                   auto &dialog = dynamic_cast<TGotoDialog &>(d);
+                   EXPECT_EQ(dialog.chosenLine(), "Adams Ann");
+                   auto *list = dialog.findChild<QComboBox *>("cbxEntries");
+                   EXPECT_EQ(list->count(), 5);
+                   EXPECT_EQ(list->currentIndex(), 1);
+                   return int(QDialog::Accepted);
+               },
                [](QDialog &d) {
                    dynamic_cast<TGotoDialog &>(d).chooseLine(3);
                    return int(QDialog::Accepted);

@@ -5,6 +5,7 @@
 #include "app/ui/MainActions.h"
 #include "app/ui/StatusPanels.h"
 #include "app/ui/TrayIcon.h"
+#include "comm/ui/CommCommands.h"
 #include "exchange/ui/ImportExportCommands.h"
 #include "platform/SystemInfo.h"
 #include "platform/ui/Dialogs.h"
@@ -12,6 +13,7 @@
 #include "prefs/ProgramSettings.h"
 #include "prefs/ui/FontConversion.h"
 #include "print/ui/PrintCommandHandlers.h"
+#include "search/ui/SearchCommands.h"
 #include "storage/ui/DialogPasswordCheck.h"
 #include "storage/ui/TKXFileGauge.h"
 #include "support/MiscUtils.h"
@@ -38,9 +40,6 @@ TMainWindow::TMainWindow(ProgramSettings &settings, const QString &configPath, Q
     m_panels = std::make_unique<StatusPanels>(statusBar());
     m_editor = new EntryEditor(this);
     m_editor->setPagesContextMenu(m_actions->popup());
-    // Dialing, e-mail and web commands are not part of this version yet: their buttons stay off.
-    for (QToolButton *button : m_editor->findChildren<QToolButton *>(QRegularExpression(QStringLiteral("^btnKX"))))
-        button->setEnabled(false);
     setCentralWidget(m_editor);
     m_fileCommands = new FileCommands(*m_session, settings, this);
     m_fileCommands->setGaugeFactory(
@@ -60,6 +59,8 @@ TMainWindow::TMainWindow(ProgramSettings &settings, const QString &configPath, Q
     m_session->setSortingNotice([this](bool busy) { showSorting(busy); });
 
     connectCommands();
+    new SearchCommands(*this, settings);
+    new CommCommands(*this, settings);
     m_panels->clearAll();
     applyFonts();
     rebuildReopenMenu();

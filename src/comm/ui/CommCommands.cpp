@@ -18,9 +18,7 @@
 #include "prefs/ProgramSettings.h"
 
 #include <QMenu>
-#include <QRegularExpression>
 #include <QThread>
-#include <QToolButton>
 
 namespace {
 
@@ -33,7 +31,8 @@ constexpr unsigned long kDialerClosePauseMs = 500;
 CommCommands::CommCommands(TMainWindow &window, ProgramSettings &settings)
     : QObject(&window), m_window(window), m_settings(settings), m_ownShell(std::make_unique<DesktopShell>()),
       m_ownTelephony(std::make_unique<TelUriTelephony>(*m_ownShell, qEnvironmentVariable(kDialerVariable))),
-      m_shell(m_ownShell.get()), m_telephony(m_ownTelephony.get()), m_windows([] { return WindowDirectory::forDesktop(); })
+      m_shell(m_ownShell.get()), m_telephony(m_ownTelephony.get()),
+      m_windows([] { return WindowDirectory::forDesktop(); })
 {
     setObjectName(QStringLiteral("CommCommands"));
     m_chooser = new TChooseDialPrefix(&window);
@@ -42,7 +41,7 @@ CommCommands::CommCommands(TMainWindow &window, ProgramSettings &settings)
     MainActions &actions = window.actions();
     for (const CommandId *id : {&Cmd::DialPhone1, &Cmd::DialPhone2, &Cmd::DialFax, &Cmd::DialWorkPhone,
                                 &Cmd::DialCellular, &Cmd::DialPager, &Cmd::DialCiePhone, &Cmd::DialCieFax}) {
-        const DialCommand *command = DialCommand::byActionName(QLatin1StringView(id->name));
+        const DialCommand *command = DialCommand::byActionName(QString::fromLatin1(id->name));
         actions.bind(*id, this, [this, command] { dial(*command); });
     }
     actions.bind(Cmd::SendEMail, this, [this] { sendMail(false); });
@@ -56,8 +55,6 @@ CommCommands::CommCommands(TMainWindow &window, ProgramSettings &settings)
         web->menuAction()->setVisible(false);
 
     connect(window.editor(), &EntryEditor::fieldActionRequested, this, &CommCommands::fieldAction);
-    for (QToolButton *button : window.editor()->findChildren<QToolButton *>(QRegularExpression(QStringLiteral("^btnKX"))))
-        button->setEnabled(true);
 }
 
 CommCommands::~CommCommands() = default;
@@ -123,8 +120,8 @@ void CommCommands::dial(const DialCommand &command)
         show(Launcher(m_settings.record, *m_shell, callLog).startMessaging());
         return;
     }
-    PhoneDialer dialer(m_settings.record, {*m_telephony, callLog, [this] { closeDialerWindow(); },
-                                           [this] { return choosePrefix(); }});
+    PhoneDialer dialer(m_settings.record,
+                       {*m_telephony, callLog, [this] { closeDialerWindow(); }, [this] { return choosePrefix(); }});
     dialer.dial(command, *entry);
 }
 

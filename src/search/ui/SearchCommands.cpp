@@ -71,7 +71,8 @@ void SearchCommands::centre(QWidget &dialog) const
 {
     dialog.adjustSize();
     const QRect main = m_window.geometry();
-    dialog.move(main.left() + main.width() / 2 - dialog.width() / 2, main.top() + main.height() / 2 - dialog.height() / 2);
+    dialog.move(main.left() + main.width() / 2 - dialog.width() / 2,
+                main.top() + main.height() / 2 - dialog.height() / 2);
 }
 
 EntryMatcher SearchCommands::matcher() const

@@ -179,7 +179,8 @@ void TFindEntDialog::presetChosen(int preset)
     if (m_changing)
         return;
     m_changing = true;
-    if (const std::optional<SearchBoxes::Set> boxes = SearchBoxes::presetBoxes(static_cast<SearchBoxes::Preset>(preset))) {
+    if (const std::optional<SearchBoxes::Set> boxes =
+            SearchBoxes::presetBoxes(static_cast<SearchBoxes::Preset>(preset))) {
         for (size_t i = 0; i < m_boxes.size(); ++i)
             m_boxes[i]->setChecked(boxes->test(i));
     }
