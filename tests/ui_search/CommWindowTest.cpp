@@ -20,6 +20,8 @@ namespace {
 class CommWindowTest : public SearchWindowFixture
 {
 protected:
+    void TearDown() override { WindowDirectory::setInstance(nullptr); }
+
     void SetUp() override
     {
         settings.record.CallLogFilename.setText(dir.filePath("calls.log"));
@@ -42,12 +44,8 @@ protected:
         ASSERT_NE(commands, nullptr);
         commands->setServices(&shell, &phone);
         commands->setDialogRunner([this](QDialog &d) { return answer(d); });
-        commands->setWindowDirectory([this] {
-            auto windows = std::make_unique<WindowDirectoryFake>();
-            windows->windows = {{7, "PHONE DIALER"}};
-            closedDialers += 1;
-            return windows;
-        });
+        windows.windows = {{6, "Phone Dialer 2"}, {7, "PHONE DIALER"}};
+        WindowDirectory::setInstance(&windows);
     }
 
     QString callLog() const
@@ -59,7 +57,7 @@ protected:
     CommCommands *commands = nullptr;
     ShellFake shell;
     TelephonyFake phone;
-    int closedDialers = 0;
+    WindowDirectoryFake windows;
 };
 
 TEST_F(CommWindowTest, DialCommandsAndButtonsPlaceCalls)
@@ -68,7 +66,7 @@ TEST_F(CommWindowTest, DialCommandsAndButtonsPlaceCalls)
     ASSERT_EQ(phone.calls.size(), 1);
     EXPECT_EQ(phone.calls[0].destination, "555-0199");
     EXPECT_EQ(phone.calls[0].calledParty, "Acme - Lee Ann");
-    EXPECT_EQ(closedDialers, 1);
+    EXPECT_EQ(windows.closed, QList<WindowDirectory::WindowId>{7});
 
     // The chooser: prefix 2 edited right there, and not shown again.
     settings.record.ShowDialPrefixes = 1;

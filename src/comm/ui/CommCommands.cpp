@@ -31,8 +31,7 @@ constexpr unsigned long kDialerClosePauseMs = 500;
 CommCommands::CommCommands(TMainWindow &window, ProgramSettings &settings)
     : QObject(&window), m_window(window), m_settings(settings), m_ownShell(std::make_unique<DesktopShell>()),
       m_ownTelephony(std::make_unique<TelUriTelephony>(*m_ownShell, qEnvironmentVariable(kDialerVariable))),
-      m_shell(m_ownShell.get()), m_telephony(m_ownTelephony.get()),
-      m_windows([] { return WindowDirectory::forDesktop(); })
+      m_shell(m_ownShell.get()), m_telephony(m_ownTelephony.get())
 {
     setObjectName(QStringLiteral("CommCommands"));
     m_chooser = new TChooseDialPrefix(&window);
@@ -74,14 +73,12 @@ void CommCommands::show(const QString &message)
 void CommCommands::closeDialerWindow()
 {
     const QString name = m_settings.record.PhoneDialerName.text();
-    if (name.isEmpty() || !m_windows)
+    if (name.isEmpty())
         return;
-    const std::unique_ptr<WindowDirectory> windows = m_windows();
-    if (!windows)
-        return;
-    for (const WindowDirectory::Window &w : windows->topLevelWindows()) {
+    WindowDirectory &windows = WindowDirectory::instance();
+    for (const WindowDirectory::Window &w : windows.topLevelWindows()) {
         if (w.title.compare(name, Qt::CaseInsensitive) == 0) {
-            windows->requestClose(w.id);
+            windows.requestClose(w.id);
             QThread::msleep(kDialerClosePauseMs); // the dialer gets time to go before the next call
             return;
         }

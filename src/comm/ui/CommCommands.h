@@ -12,7 +12,6 @@ class TChooseDialPrefix;
 class TInvisibleThingies;
 class TMainWindow;
 class Telephony;
-class WindowDirectory;
 struct ProgramSettings;
 
 // The commands that hand the current entry to the outside world: dialing, e-mail, web sites,
@@ -28,8 +27,6 @@ public:
     void setServices(Shell *shell, Telephony *telephony);
     using DialogRunner = std::function<int(QDialog &)>;
     void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
-    using WindowsFactory = std::function<std::unique_ptr<WindowDirectory>()>;
-    void setWindowDirectory(WindowsFactory factory) { m_windows = std::move(factory); }
 
     TChooseDialPrefix &prefixChooser() const { return *m_chooser; }
     TInvisibleThingies &addressHolder() const { return *m_holder; }
@@ -55,5 +52,4 @@ private:
     TChooseDialPrefix *m_chooser = nullptr;
     TInvisibleThingies *m_holder = nullptr;
     DialogRunner m_runDialog;
-    WindowsFactory m_windows;
 };
