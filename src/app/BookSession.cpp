@@ -2,11 +2,14 @@
 
 #include "app/ActivityLog.h"
 #include "app/LogMessages.h"
+#include "core/StoredPath.h"
 #include "core/UserPrompts.h"
 #include "prefs/BookPreferencesFile.h"
 #include "prefs/ProgramSettings.h"
 #include "storage/BookSummary.h"
 #include "storage/EntrySink.h"
+#include "prefs/UnreadFile.h"
+#include "storage/PasswordCheck.h"
 #include "storage/ReopenList.h"
 #include "support/RegularFile.h"
 
@@ -89,26 +92,71 @@ void BookSession::newBook()
     chooseSortType();
     m_book.setFileName(EntryList::UntitledName);
     m_bookPreferences = TBookPreferences::defaults(m_services.now());
+    m_preferencesBook.clear();
     m_book.add(m_bookPreferences.DefaultEntry);
     m_book.clearModified();
 }
 
-bool BookSession::loadInto(const QString &path)
+namespace {
+
+// Remembers whether the person gave up at the password, which an empty book alone cannot tell
+// from a protected book saved without entries.
+class RecordingPasswordCheck : public PasswordCheck
+{
+public:
+    explicit RecordingPasswordCheck(PasswordCheck &inner) : m_inner(inner) {}
+    bool confirm(const QString &expectedPassword) override
+    {
+        refused = !m_inner.confirm(expectedPassword);
+        return !refused;
+    }
+    bool refused = false;
+
+private:
+    PasswordCheck &m_inner;
+};
+
+} // namespace
+
+BookSession::Load BookSession::loadInto(const QString &path)
 {
     m_services.generalLog.add(LogMessages::openedBook(path));
-    recordOpenedFile(m_settings.record.QuickOpen, path);
-    const BookFile::OpenOutcome outcome = openBookFile(path, m_book, m_protection, m_services.passwordCheck,
-                                                       m_services.prompts, DateText::userFormat(), m_services.progress);
+    if (!recordOpenedFile(m_settings.record.QuickOpen, path))
+        m_services.prompts.inform(StoredPath::tooLongMessage(path, ReopenList::SlotBytes));
+    RecordingPasswordCheck check(m_services.passwordCheck);
+    const BookFile::OpenOutcome outcome = openBookFile(path, m_book, m_protection, check, m_services.prompts,
+                                                       DateText::userFormat(), m_services.progress);
     m_incomplete = outcome == BookFile::OpenOutcome::Incomplete;
-    return outcome == BookFile::OpenOutcome::Loaded || m_incomplete;
+    return {outcome == BookFile::OpenOutcome::Loaded || m_incomplete, check.refused};
+}
+
+void BookSession::readPreferencesOf(const QString &bookPath)
+{
+    const QString prefsPath = BookPreferencesFile::pathForBook(bookPath);
+    if (!QFileInfo::exists(prefsPath))
+        return; // the preferences in memory stay as they are
+    m_bookPreferences = TBookPreferences::defaults(m_services.now());
+    const PrefsResult read = BookPreferencesFile::readFile(prefsPath, m_bookPreferences);
+    if (read.ok() || read.code == PrefsResult::Code::NotFound)
+        return;
+    QString message = read.message;
+    // What could not be read is kept under another name before the next write takes its place.
+    if (read.code == PrefsResult::Code::UnknownLayout || read.code == PrefsResult::Code::ReadError) {
+        const UnreadFile::Outcome kept = UnreadFile::moveAside(prefsPath);
+        if (!kept.moved)
+            m_unreadPreferences = prefsPath;
+        message += QLatin1Char(' ') + kept.notice;
+    }
+    m_services.prompts.inform(message);
 }
 
 BookSession::OpenResult BookSession::open(const QString &path)
 {
     m_book.setFileName(path);
+    m_preferencesBook.clear();
     dropBook();
     chooseSortType();
-    if (!loadInto(path)) {
+    if (!loadInto(path).loaded) {
         m_book.clearModified();
         newBook();
         return OpenResult::Replaced;
@@ -119,19 +167,9 @@ BookSession::OpenResult BookSession::open(const QString &path)
         return OpenResult::Empty;
 
     readPreferencesOf(path);
+    m_preferencesBook = path;
     sortBy(m_book.sortType());
     return OpenResult::Opened;
-}
-
-void BookSession::readPreferencesOf(const QString &bookPath)
-{
-    const QString prefsPath = BookPreferencesFile::pathForBook(bookPath);
-    if (QFileInfo::exists(prefsPath)) {
-        m_bookPreferences = TBookPreferences::defaults(m_services.now());
-        const PrefsResult read = BookPreferencesFile::readFile(prefsPath, m_bookPreferences);
-        if (!read.ok() && read.code != PrefsResult::Code::UnknownLayout && read.code != PrefsResult::Code::NotFound)
-            m_services.prompts.inform(read.message);
-    }
 }
 
 BookFile::SaveResult BookSession::saveTo(const QString &path)
@@ -147,6 +185,8 @@ BookFile::SaveResult BookSession::saveTo(const QString &path)
     }
     m_book.clearModified();
     m_incomplete = false;
+    // The preferences travel with the book to its new name.
+    m_preferencesBook = path;
     writePreferences();
     return result;
 }
@@ -222,7 +262,7 @@ QString BookSession::preferencesPath() const
 void BookSession::writePreferences()
 {
     const QString path = preferencesPath();
-    if (!path.isEmpty())
+    if (!path.isEmpty() && m_preferencesBook == m_book.fileName() && path != m_unreadPreferences)
         BookPreferencesFile::writeFile(path, m_bookPreferences, m_services.now()); // failures are not reported
 }
 
@@ -245,22 +285,29 @@ BookSession::OpenResult BookSession::merge(const QString &first, const QString &
 {
     dropBook();
     chooseSortType();
+    // The merged book takes its preferences from its sources, read as opening them reads them,
+    // never from the book open before.
+    m_bookPreferences = TBookPreferences::defaults(m_services.now());
+    m_preferencesBook.clear();
 
     // A source that cannot be read, or whose password is refused, adds no entries.
-    const bool firstLoaded = loadInto(first);
+    const Load firstLoad = loadInto(first);
+    if (firstLoad.loaded && !m_book.isEmpty())
+        readPreferencesOf(first);
     const Protection firstProtection = m_protection;
-    EntryList::Chain firstEntries = firstLoaded ? m_book.takeChain() : EntryList::Chain{};
+    EntryList::Chain firstEntries = firstLoad.loaded ? m_book.takeChain() : EntryList::Chain{};
     dropBook();
 
-    const bool secondLoaded = loadInto(second);
-    if (!secondLoaded) {
+    const Load secondLoad = loadInto(second);
+    if (!secondLoad.loaded) {
         dropBook();
         m_protection.clear();
+    } else if (!m_book.isEmpty()) {
+        readPreferencesOf(second);
     }
     // The result is protected as the second book was, unless its password was refused: the
     // merged entries must not end up behind a password nobody here has typed.
-    const bool secondRefused = secondLoaded && m_book.isEmpty() && m_protection.isProtected;
-    if (secondRefused)
+    if (secondLoad.passwordRefused)
         m_protection = !firstEntries.empty() ? firstProtection : Protection{};
     m_book.prependChain(std::move(firstEntries));
     m_book.clearModified();

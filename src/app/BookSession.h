@@ -94,12 +94,20 @@ public:
 
     // The per-book preference file's path for the current book, empty when it has no name.
     QString preferencesPath() const;
+    // Writes the preferences beside the current book, only when they are that book's: after a
+    // refused password or a header-only file they still belong to the book open before.
     void writePreferences();
 
 private:
+    struct Load
+    {
+        bool loaded = false; // read by some reader, perhaps without entries
+        bool passwordRefused = false;
+    };
+
     void dropBook();
     void chooseSortType();
-    bool loadInto(const QString &path);
+    Load loadInto(const QString &path);
     void readPreferencesOf(const QString &bookPath);
 
     ProgramSettings &m_settings;
@@ -108,4 +116,6 @@ private:
     Protection m_protection;
     TBookPreferences m_bookPreferences;
     bool m_incomplete = false;
+    QString m_preferencesBook;   // the book the preferences in memory belong to; empty for none
+    QString m_unreadPreferences; // a ".kxi" that could be neither read nor moved aside: never written
 };

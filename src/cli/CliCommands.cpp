@@ -10,6 +10,7 @@
 #include "cli/PrintCommands.h"
 #include "core/SortKeys.h"
 #include "core/TPhoneBookEntry.h"
+#include "core/StoredPath.h"
 #include "core/UserPrompts.h"
 #include "platform/ConfigLocation.h"
 #include "platform/SystemInfo.h"
@@ -304,7 +305,7 @@ int run(const QStringList &arguments)
 
     StderrPrompts prompts;
     GivenPassword password(options->password);
-    const ActivityLog generalLog(settings.record.GeneralLogFilename.text(), SystemInfo::userName());
+    const ActivityLog generalLog(StoredPath::read(settings.record.GeneralLogFilename), SystemInfo::userName());
     const bool find = options->command == QLatin1String("find");
     const QString &path = find ? options->files.back() : options->files.front(); // find TEXT BOOK
     if (options->command == QLatin1String("info") || options->command == QLatin1String("dump")) {

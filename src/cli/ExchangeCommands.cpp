@@ -3,6 +3,7 @@
 #include "app/ActivityLog.h"
 #include "app/BookSession.h"
 #include "core/SortKeys.h"
+#include "core/StoredPath.h"
 #include "core/UserPrompts.h"
 #include "exchange/CsvImport.h"
 #include "exchange/CsvScan.h"
@@ -80,7 +81,7 @@ struct Context
 {
     explicit Context(std::optional<QString> password)
         : settings(loadedSettings()), password(std::move(password)),
-          generalLog(settings.record.GeneralLogFilename.text(), SystemInfo::userName()),
+          generalLog(StoredPath::read(settings.record.GeneralLogFilename), SystemInfo::userName()),
           session(settings, {prompts, this->password, generalLog})
     {
     }

@@ -3,6 +3,7 @@
 #include "app/ActivityLog.h"
 #include "app/BookSession.h"
 #include "cli/CliSupport.h"
+#include "core/StoredPath.h"
 #include "platform/SystemInfo.h"
 #include "platform/SystemLocale.h"
 #include "prefs/ProgramSettings.h"
@@ -110,7 +111,7 @@ public:
           m_password(args.values.contains(QStringLiteral("password"))
                          ? std::optional<QString>(args.values.value(QStringLiteral("password")))
                          : std::nullopt),
-          m_log(m_settings.record.GeneralLogFilename.text(), SystemInfo::userName()),
+          m_log(StoredPath::read(m_settings.record.GeneralLogFilename), SystemInfo::userName()),
           m_session(m_settings, {m_prompts, m_password, m_log})
     {
     }

@@ -2,6 +2,7 @@
 
 #include "prefs/RecordIo.h"
 #include "prefs/StoredVersion.h"
+#include "prefs/UnreadFile.h"
 #include "support/RegularFile.h"
 
 #include <QFile>
@@ -89,6 +90,20 @@ PrefsResult ConfigFile::readFile(const QString &path, ProgramSettings &settings)
     if (!RegularFile::openForReading(file, path, &error))
         return PrefsResult::failure(PrefsResult::Code::OpenError, cannotRead(error));
     return read(file, settings);
+}
+
+PrefsResult ConfigFile::load(const QString &path, ProgramSettings &settings, bool *mustKeep)
+{
+    *mustKeep = false;
+    PrefsResult result = readFile(path, settings);
+    if (result.code == PrefsResult::Code::NotFound)
+        return PrefsResult::success();
+    if (result.code != PrefsResult::Code::UnknownLayout && result.code != PrefsResult::Code::ReadError)
+        return result;
+    const UnreadFile::Outcome kept = UnreadFile::moveAside(path);
+    *mustKeep = !kept.moved;
+    result.message += QLatin1Char(' ') + kept.notice;
+    return result;
 }
 
 PrefsResult ConfigFile::write(QIODevice &device, const ProgramSettings &settings)

@@ -1,14 +1,17 @@
 #include "storage/ReopenList.h"
 
+#include "core/StoredPath.h"
+
 #include <cstring>
 
 namespace ReopenList {
 
-void recordOpenedFile(Slots &slots, const QString &path)
+bool recordOpenedFile(Slots &slots, const QString &path)
 {
     ShortString<255> entry;
     std::memset(&entry, 0, sizeof entry);
-    entry.setText(path);
+    if (!StoredPath::store(entry, path))
+        return false;
 
     int found = SlotCount - 1; // a new path pushes out the last slot
     for (int i = 0; i < SlotCount; ++i) {
@@ -20,6 +23,14 @@ void recordOpenedFile(Slots &slots, const QString &path)
     for (int i = found; i > 0; --i)
         slots[i] = slots[i - 1];
     slots[0] = entry;
+    return true;
+}
+
+QString slotPath(const Slots &slots, int slot)
+{
+    if (slot < 1 || slot > SlotCount)
+        return {};
+    return StoredPath::read(slots[slot - 1]);
 }
 
 void removeReopenSlot(Slots &slots, int slot)

@@ -9,11 +9,15 @@
 namespace ReopenList {
 
 constexpr int SlotCount = 10;
-using Slots = ShortString<255>[SlotCount];
+constexpr int SlotBytes = 255;
+using Slots = ShortString<SlotBytes>[SlotCount];
 
 // Moves the path to the top. Paths are compared exactly (case included); when the path is new,
-// the last slot's path is dropped.
-void recordOpenedFile(Slots &slots, const QString &path);
+// the last slot's path is dropped. Slots hold the file system's bytes of the path; a path
+// whose bytes do not fit a slot is not recorded and the list stays as it was (false).
+bool recordOpenedFile(Slots &slots, const QString &path);
+// The path in 1-based slot `slot`; empty when the slot is.
+QString slotPath(const Slots &slots, int slot);
 // Removes 1-based slot `slot`, closing the gap; the last slot becomes empty.
 void removeReopenSlot(Slots &slots, int slot);
 
@@ -21,3 +25,4 @@ void removeReopenSlot(Slots &slots, int slot);
 
 using ReopenList::recordOpenedFile;
 using ReopenList::removeReopenSlot;
+using ReopenList::slotPath;

@@ -11,15 +11,16 @@ constexpr std::array<char16_t, 32> kHighTable = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char encodeChar(char16_t c)
+// The Windows-1252 byte of a character, or -1 when it has none.
+int encodeChar(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<char>(c);
+        return c;
     for (size_t i = 0; i < kHighTable.size(); ++i) {
         if (kHighTable[i] == c)
-            return static_cast<char>(0x80 + i);
+            return static_cast<int>(0x80 + i);
     }
-    return '?';
+    return -1;
 }
 
 } // namespace
@@ -40,8 +41,40 @@ QString toQString(QByteArrayView bytes)
 QByteArray fromQString(QStringView text)
 {
     QByteArray out(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i)
-        out[i] = encodeChar(text[i].unicode());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int byte = encodeChar(text[i].unicode());
+        out[i] = static_cast<char>(byte < 0 ? '?' : byte);
+    }
+    return out;
+}
+
+bool canStore(QChar c)
+{
+    return encodeChar(c.unicode()) >= 0;
+}
+
+qsizetype firstUnstorable(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!canStore(text[i]))
+            return i;
+    }
+    return -1;
+}
+
+bool canStore(QStringView text)
+{
+    return firstUnstorable(text) < 0;
+}
+
+QString storableOnly(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (canStore(c))
+            out.append(c);
+    }
     return out;
 }
 

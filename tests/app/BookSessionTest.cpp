@@ -283,3 +283,130 @@ TEST_F(BookSessionTest, ConvertThatCannotReadItsSourceWritesNothing)
     }
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 4); // no temporary file left
 }
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(BookSessionTest, ABookThatDidNotOpenKeepsItsOwnPreferenceFile)
+{
+    struct Case
+    {
+        const char *what;
+        QString password;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {"refused password", QStringLiteral("Key"), {"Secret"}},
+        {"header only", QString(), {}},
+    };
+    writeBook(path("mine.kxd"), {"Mine"});
+    TBookPreferences mine = TBookPreferences::defaults(kNow);
+    mine.PhoneBookTitle.setText(u"My book");
+    ASSERT_TRUE(BookPreferencesFile::writeFile(path("mine.kxi"), mine, kNow).ok());
+
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBook(path("other.kxd"), c.names, c.password);
+        TBookPreferences other = TBookPreferences::defaults(kNow);
+        other.PhoneBookTitle.setText(u"Their book");
+        ASSERT_TRUE(BookPreferencesFile::writeFile(path("other.kxi"), other, kNow).ok());
+        const QByteArray before = fileBytes(path("other.kxi"));
+
+        passwords = FakePasswordCheck(true);
+        ASSERT_EQ(session.open(path("mine.kxd")), BookSession::OpenResult::Opened);
+        passwords = FakePasswordCheck(false);
+        EXPECT_EQ(session.open(path("other.kxd")), BookSession::OpenResult::Empty);
+        session.close();
+        // What exit does for a named book.
+        session.writePreferences();
+        EXPECT_EQ(fileBytes(path("other.kxi")), before);
+        EXPECT_EQ(BookPreferencesFile::pathForBook(session.book().fileName()), path("other.kxi"));
+    }
+}
+
+TEST_F(BookSessionTest, AnOpenedOrSavedBookWritesItsPreferences)
+{
+    writeBook(path("b.kxd"), {"B"});
+    ASSERT_EQ(session.open(path("b.kxd")), BookSession::OpenResult::Opened);
+    session.bookPreferences().PhoneBookTitle.setText(u"Changed");
+    session.writePreferences();
+    TBookPreferences read = TBookPreferences::defaults(kNow);
+    ASSERT_TRUE(BookPreferencesFile::readFile(path("b.kxi"), read).ok());
+    EXPECT_EQ(read.PhoneBookTitle.text(), "Changed");
+
+    // A save that fails leaves the target without a preference file.
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder.kxd"));
+    EXPECT_FALSE(session.saveTo(path("folder.kxd")).ok);
+    session.writePreferences();
+    EXPECT_FALSE(QFileInfo::exists(path("folder.kxi")));
+    ASSERT_TRUE(session.saveAs(path("c.kxd")).ok);
+    EXPECT_TRUE(BookPreferencesFile::readFile(path("c.kxi"), read).ok());
+    EXPECT_EQ(read.PhoneBookTitle.text(), "Changed");
+}
+
+TEST_F(BookSessionTest, MergedBookTakesTheSecondSourcesPreferences)
+{
+    const auto writeTitled = [&](const QString &book, const QStringList &names, const char16_t *title) {
+        writeBook(path(book + ".kxd"), names);
+        TBookPreferences prefs = TBookPreferences::defaults(kNow);
+        prefs.PhoneBookTitle.setText(title);
+        prefs.FlagNames[0].setText(title);
+        ASSERT_TRUE(BookPreferencesFile::writeFile(path(book + ".kxi"), prefs, kNow).ok());
+    };
+    writeTitled("before", {"Old"}, u"Before");
+    writeTitled("one", {"A1"}, u"One");
+    writeTitled("two", {"Z2"}, u"Two");
+    ASSERT_EQ(session.open(path("before.kxd")), BookSession::OpenResult::Opened);
+
+    EXPECT_EQ(session.merge(path("one.kxd"), path("two.kxd"), path("both.kxd")), BookSession::OpenResult::Opened);
+    EXPECT_EQ(session.bookPreferences().PhoneBookTitle.text(), "Two");
+    TBookPreferences stored = TBookPreferences::defaults(kNow);
+    ASSERT_TRUE(BookPreferencesFile::readFile(path("both.kxi"), stored).ok());
+    EXPECT_EQ(stored.PhoneBookTitle.text(), "Two");
+    EXPECT_EQ(stored.FlagNames[0].text(), "Two");
+
+    // Without a preference file beside the second source, the first source's count.
+    QFile::remove(path("two.kxi"));
+    session.merge(path("one.kxd"), path("two.kxd"), path("both2.kxd"));
+    EXPECT_EQ(session.bookPreferences().PhoneBookTitle.text(), "One");
+}
+
+TEST_F(BookSessionTest, MergeKeepsTheProtectionOfAnEmptySecondBookWhosePasswordWasGiven)
+{
+    writeBook(path("one.kxd"), {"A1"});
+    writeBook(path("two.kxd"), {}, QStringLiteral("pw"));
+    EXPECT_EQ(session.merge(path("one.kxd"), path("two.kxd"), path("both.kxd")), BookSession::OpenResult::Opened);
+    EXPECT_EQ(passwords.asked, QStringList({"pw", "pw"})); // the source, then the merged book
+    EXPECT_TRUE(session.protection().isProtected);
+    EXPECT_EQ(session.protection().password, "pw");
+    EXPECT_EQ(fileOrder(session.book()), QStringList({"A1"}));
+}
+
+TEST_F(BookSessionTest, PreferencesOfAnEarlierLayoutAreKeptAsideAndNotReplaced)
+{
+    writeBook(path("b.kxd"), {"B"});
+    QByteArray old(13412, '\0');
+    old[0] = 4;
+    old.replace(1, 4, "2.21");
+    {
+        QFile f(path("b.kxi"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    ASSERT_EQ(session.open(path("b.kxd")), BookSession::OpenResult::Opened);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].endsWith("The file is kept as \"" + path("b.kxi.old") + "\"."))
+        << prompts.messages[0].toStdString();
+    EXPECT_EQ(fileBytes(path("b.kxi.old")), old);
+
+    session.writePreferences();
+    EXPECT_EQ(QFileInfo(path("b.kxi")).size(), TBookPreferences::RecordSize);
+    EXPECT_EQ(fileBytes(path("b.kxi.old")), old);
+}

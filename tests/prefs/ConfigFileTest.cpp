@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -270,4 +271,54 @@ TEST(ConfigFile, FileOnDisk)
     EXPECT_EQ(ConfigFile::writeFile(pipe, before).code, PrefsResult::Code::WriteError);
     EXPECT_FALSE(QFileInfo(pipe).isFile());
     ::alarm(0);
+}
+
+TEST(ConfigFile, StartUpKeepsAFileItCannotReadBeforeAnythingReplacesIt)
+{
+    struct Case
+    {
+        const char *what;
+        QByteArray bytes;
+        PrefsResult::Code code;
+    };
+    const Case cases[] = {
+        {"layout of its own", Raw::record(3952, "1.33"), PrefsResult::Code::UnknownLayout},
+        {"record cut short", Raw::record(6000, "2.85"), PrefsResult::Code::ReadError},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QLatin1String(ConfigFile::FileName));
+        Raw::writeFile(path, c.bytes);
+
+        ProgramSettings s = changedSettings();
+        bool mustKeep = true;
+        const PrefsResult result = ConfigFile::load(path, s, &mustKeep);
+        EXPECT_EQ(result.code, c.code);
+        EXPECT_FALSE(mustKeep);
+        EXPECT_TRUE(result.message.endsWith("The file is kept as \"" + path + ".old\"."))
+            << result.message.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path));
+        EXPECT_EQ(Raw::readFile(path + ".old"), c.bytes);
+
+        // The settings written at exit make a new file and leave the kept one alone.
+        ASSERT_TRUE(ConfigFile::writeFile(path, s).ok());
+        EXPECT_EQ(Raw::readFile(path + ".old"), c.bytes);
+    }
+}
+
+TEST(ConfigFile, StartUpReadsAGoodFileInPlace)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QLatin1String(ConfigFile::FileName));
+    ProgramSettings s;
+    bool mustKeep = true;
+    EXPECT_TRUE(ConfigFile::load(path, s, &mustKeep).ok()); // no file: the defaults stand
+    EXPECT_FALSE(mustKeep);
+
+    ASSERT_TRUE(ConfigFile::writeFile(path, changedSettings()).ok());
+    EXPECT_TRUE(ConfigFile::load(path, s, &mustKeep).ok());
+    EXPECT_EQ(s.record.DefSortType, 7);
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_FALSE(QFileInfo::exists(path + ".old"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QIODevice>
 #include <algorithm>
 #include <cstdint>
@@ -68,6 +69,20 @@ inline double float64(const QByteArray &r, int offset)
 template <typename T> QByteArray bytesOf(const T &record)
 {
     return QByteArray(reinterpret_cast<const char *>(&record), sizeof record);
+}
+
+inline void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+// Empty when there is no such file.
+inline QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace Raw

@@ -82,3 +82,36 @@ TEST(ReopenList, RemovingASlotClosesTheGap)
         removeReopenSlot(list.s, outside);
     EXPECT_EQ(list.texts(), names({2, 4, 5, 6, 7, 8, 9, 10, 0, 0}));
 }
+
+TEST(ReopenList, PathsAreKeptAsTheFileSystemsBytes)
+{
+    Slots list;
+    const QString cyrillic = QStringLiteral(u"/home/иван/Книги/семья.kxd");
+    const QString accented = QStringLiteral(u"/home/zoë/carnet.kxd");
+    EXPECT_TRUE(recordOpenedFile(list.s, cyrillic));
+    EXPECT_TRUE(recordOpenedFile(list.s, accented));
+    // UTF-8 in the slot, whatever the caller's locale.
+    EXPECT_EQ(list.s[1].bytes(), QByteArrayView("/home/иван/Книги/семья.kxd"));
+    EXPECT_EQ(slotPath(list.s, 1), accented);
+    EXPECT_EQ(slotPath(list.s, 2), cyrillic);
+    // Known again by its bytes: it moves up instead of taking a second slot.
+    EXPECT_TRUE(recordOpenedFile(list.s, cyrillic));
+    EXPECT_EQ(slotPath(list.s, 1), cyrillic);
+    EXPECT_EQ(slotPath(list.s, 2), accented);
+    EXPECT_TRUE(slotPath(list.s, 3).isEmpty());
+}
+
+TEST(ReopenList, APathTooLongForASlotIsNotCutIntoAnother)
+{
+    Slots list;
+    list.fill(3);
+    // 125 Cyrillic letters are 250 bytes: with the slashes and the name, 260.
+    const QString tooLong = "/" + QString(125, QChar(0x0434)) + "/book.kxd";
+    ASSERT_LE(tooLong.size(), 255);
+    EXPECT_FALSE(recordOpenedFile(list.s, tooLong));
+    EXPECT_EQ(list.texts(), names({1, 2, 3, 0, 0, 0, 0, 0, 0, 0}));
+
+    const QString fits = "/" + QString(120, QChar(0x0434)) + "/b.kxd"; // exactly 247 bytes
+    EXPECT_TRUE(recordOpenedFile(list.s, fits));
+    EXPECT_EQ(slotPath(list.s, 1), fits);
+}

@@ -1,4 +1,5 @@
 #include "app/ui/EditorPageMemo.h"
+#include "common/TypeText.h"
 #include "ui_editor/EditorFixture.h"
 
 #include <QCheckBox>
@@ -207,3 +208,29 @@ TEST_F(EditorFixture, ViewTabsShowTheirPageAndFirstField)
 }
 
 } // namespace
+
+TEST_F(EditorFixture, CharactersABookCannotStoreAreRefusedWithAHint)
+{
+    openNames({"Adams"});
+    QSignalSpy hints(&editor, &EntryEditor::hintRequested);
+    QLineEdit *last = control(QStringLiteral("ebxKXLastName"));
+    auto *memo = control<EditorPageMemo>(QStringLiteral("ebxKXComment"));
+    last->end(false);
+
+    typeChars(last, QStringLiteral(u"é"));
+    typeChars(last, QStringLiteral(u"Ж"));
+    pasteText(last, QStringLiteral(u"Петров"));
+    pasteText(last, QStringLiteral(u"–Zoë"));
+    EXPECT_EQ(last->text(), QStringLiteral(u"Adamsé–Zoë"));
+    EXPECT_EQ(book.current()->LastName.text(), QStringLiteral(u"Adamsé–Zoë"));
+
+    typeChars(memo, QStringLiteral(u"ü"));
+    typeChars(memo, QStringLiteral(u"中"));
+    pasteText(memo, QStringLiteral(u"x Ж"));
+    pasteText(memo, QStringLiteral(u"€1"));
+    EXPECT_EQ(book.current()->Comment.text(), QStringLiteral(u"ü€1"));
+
+    ASSERT_EQ(hints.count(), 4);
+    for (const QList<QVariant> &hint : hints)
+        EXPECT_EQ(hint.value(0).toString(), "This character cannot be stored in a phone book.");
+}

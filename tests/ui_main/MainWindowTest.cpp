@@ -5,7 +5,10 @@
 #include "app/ui/TMainWindow.h"
 #include "common/EntryBuilder.h"
 #include "common/ScriptedDialogs.h"
+#include "common/TypeText.h"
 #include "core/EntryList.h"
+#include "prefs/BookPreferencesFile.h"
+#include "prefs/ConfigFile.h"
 #include "prefs/ProgramSettings.h"
 #include "storage/BookFile.h"
 #include "storage/Protection.h"
@@ -551,4 +554,50 @@ TEST_F(MainWindowTest, MergeThroughTheWindowOpensTheJoinedBook)
         EXPECT_EQ(window->windowTitle(), "Telvane Pro 97  [ab.kxd]");
         EXPECT_EQ(QFileInfo(path("ab.kxd")).size(), 6 * Rec);
     }
+TEST_F(MainWindowTest, QuittingAfterAHeaderOnlyBookLeavesItsPreferencesAlone)
+{
+    writeBook(path("mine.kxd"), {"Mine"});
+    writeBook(path("empty.kxd"), {});
+    TBookPreferences theirs = TBookPreferences::defaults(QDateTime(QDate(2020, 1, 1), QTime(9, 0)));
+    theirs.PhoneBookTitle.setText(u"Their title");
+    ASSERT_TRUE(BookPreferencesFile::writeFile(path("empty.kxi"), theirs, QDateTime(QDate(2020, 1, 1), QTime())).ok());
+    QFile kxi(path("empty.kxi"));
+    ASSERT_TRUE(kxi.open(QIODevice::ReadOnly));
+    const QByteArray before = kxi.readAll();
+    kxi.close();
+
+    start({"telvane", path("mine.kxd")});
+    dialogs.fileNames.push_back(path("empty.kxd"));
+    trigger("itmFileOpen");
+    EXPECT_EQ(panel(StatusPanels::Position), "No entries");
+    EXPECT_TRUE(window->close());
+
+    ASSERT_TRUE(kxi.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kxi.readAll(), before);
+    EXPECT_TRUE(QFileInfo::exists(path("Telvane 97.cfg")));
+}
+
+TEST_F(MainWindowTest, ABookInAFolderWithANonLatinNameComesBackFromTheReopenList)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral(u"Книги")));
+    const QString book = path(QStringLiteral(u"Книги/семья.kxd"));
+    writeBook(book, {"Ivanov"});
+    start({"telvane", book});
+    EXPECT_EQ(window->windowTitle(), QStringLiteral(u"Telvane Pro 97  [семья.kxd]"));
+
+    // What the book cannot store is refused, and the status bar says why.
+    typeChars(field("ebxKXLastName"), QStringLiteral(u"Ж"));
+    EXPECT_EQ(field("ebxKXLastName")->text(), "Ivanov");
+    EXPECT_EQ(panel(StatusPanels::Hint), "This character cannot be stored in a phone book.");
+    EXPECT_TRUE(window->close());
+
+    ProgramSettings stored;
+    ASSERT_TRUE(ConfigFile::readFile(path("Telvane 97.cfg"), stored).ok());
+    settings.record = stored.record;
+    start();
+    QMenu *reopen = window->actions().reopenMenu();
+    ASSERT_EQ(reopen->actions().size(), 2);
+    reopen->actions()[1]->trigger();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral(u"Telvane Pro 97  [семья.kxd]"));
+    EXPECT_EQ(field("ebxKXLastName")->text(), "Ivanov");
 }

@@ -1,10 +1,11 @@
 // The phone book preferences dialog: default entry, attributes, envelopes, information, password.
 #include "PrefTestHelpers.h"
 #include "common/EntryBuilder.h"
+#include "common/TypeText.h"
 #include "core/EntryList.h"
+#include "prefs/TBookPreferences.h"
 #include "prefs/ui/KXDPrefInfoPage.h"
 #include "prefs/ui/PrefMemoBox.h"
-#include "prefs/TBookPreferences.h"
 #include "prefs/ui/TKXDPrefForm.h"
 #include "storage/Protection.h"
 
@@ -286,4 +287,22 @@ TEST_F(KXDPrefFormFixture, ApplyStoresAndWritesThenWaitsForTheNextChange)
 
     get<PrefMemoBox>(QStringLiteral("ebxBusAddress"))->setPlainText(QStringLiteral("x"));
     EXPECT_TRUE(form->applyEnabled());
+}
+
+TEST_F(KXDPrefFormFixture, PasswordBoxesRefuseWhatTheBookCannotStoreAndSayWhatProtectionIs)
+{
+    button(QStringLiteral("cbPasswordProtect"))->setChecked(true);
+    for (const char *name : {"ebxPassword", "ebxVerifyPassword"}) {
+        QLineEdit *edit = box(QString::fromLatin1(name));
+        typeChars(edit, QStringLiteral(u"пароль"));
+        pasteText(edit, QStringLiteral(u"секрет"));
+        typeChars(edit, QStringLiteral(u"Größe"));
+        EXPECT_EQ(edit->text(), QStringLiteral(u"Größe")) << name;
+    }
+    button(QStringLiteral("btnConfirm"))->click();
+    EXPECT_EQ(protection.password, QStringLiteral(u"Größe"));
+
+    const QString note = get<QLabel>(QStringLiteral("lblProtectionNote"))->text();
+    EXPECT_TRUE(note.contains("keeps this program from opening the phone book"));
+    EXPECT_TRUE(note.contains("not encrypted"));
 }

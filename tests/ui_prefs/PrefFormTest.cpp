@@ -48,8 +48,9 @@ std::vector<ControlCase> controlCases()
 {
     using R = const TProgramSettings &;
     return {
-        {"ebxDefFileOpen", "/home/ann/books/friends.kxd",
-         [](R r) { return r.DefFileOpen.text() == "/home/ann/books/friends.kxd"; }},
+        // Paths are kept as the file system's bytes, so folders of any name work.
+        {"ebxDefFileOpen", QStringLiteral(u"/home/анна/книги/друзья.kxd"),
+         [](R r) { return r.DefFileOpen.bytes() == QByteArrayView("/home/анна/книги/друзья.kxd"); }},
         {"rbSort12", true, [](R r) { return r.DefSortType == 12; }},
         {"rbView3", true, [](R r) { return r.DefView == 3; }},
         {"rbPrintStyle4", true, [](R r) { return r.DefPrintStyle == 4; }},
@@ -85,8 +86,8 @@ std::vector<ControlCase> controlCases()
         {"cbCallLog", true, [](R r) { return !r.CallLogFilename.isEmpty(); }},
         {"ebxCallLogFilename", "/tmp/calls.log", [](R r) { return r.CallLogFilename.text() == "/tmp/calls.log"; }},
         {"cbGeneralLog", true, [](R r) { return !r.GeneralLogFilename.isEmpty(); }},
-        {"ebxGeneralLogFilename", "/tmp/general.log",
-         [](R r) { return r.GeneralLogFilename.text() == "/tmp/general.log"; }},
+        {"ebxGeneralLogFilename", QStringLiteral(u"/tmp/журнал.log"),
+         [](R r) { return r.GeneralLogFilename.bytes() == QByteArrayView("/tmp/журнал.log"); }},
         {"cbCreateBackup", false, [](R r) { return r.CreateBackup == 0; }},
     };
 }
@@ -241,4 +242,20 @@ TEST(PrefForm, EditBoxesHoldTheirFieldsWidth)
     };
     for (const auto &[name, width] : limits)
         EXPECT_EQ(control<QLineEdit>(form, QString::fromLatin1(name))->maxLength(), width) << name;
+}
+
+TEST(PrefForm, APathTooLongForItsFieldIsRefusedWithANotice)
+{
+    RecordingDialogs dialogs;
+    ProgramSettings settings;
+    settings.record.DefFileOpen.setBytes("/books/kept.kxd");
+    TPrefForm form(settings);
+    form.loadFromSettings();
+    // 130 Cyrillic letters: 130 characters fit the box, their 260 bytes do not fit the field.
+    const QString tooLong = "/" + QString(130, QChar(0x0434)) + ".kxd";
+    control<QLineEdit>(form, QStringLiteral("ebxDefFileOpen"))->setText(tooLong);
+    form.storeToSettings();
+    EXPECT_EQ(settings.record.DefFileOpen.bytes(), QByteArrayView("/books/kept.kxd"));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(tooLong));
 }

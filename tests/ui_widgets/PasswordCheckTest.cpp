@@ -1,4 +1,5 @@
 #include "WidgetTestHelpers.h"
+#include "common/TypeText.h"
 #include "storage/ui/DialogPasswordCheck.h"
 #include "storage/ui/TfrmPasswordCheck.h"
 
@@ -112,3 +113,16 @@ TEST_F(DialogPasswordCheckTest, AWrongPasswordCannotBeConfirmed)
 }
 
 } // namespace
+
+TEST(PasswordCheckDialog, RefusesCharactersABookCannotStore)
+{
+    TfrmPasswordCheck dialog;
+    dialog.setExpectedPassword(QStringLiteral(u"Clé"));
+    showActive(&dialog);
+    typeText(passwordBox(&dialog), QStringLiteral(u"Сlé")); // a Cyrillic Es first
+    pasteText(passwordBox(&dialog), QStringLiteral(u"пароль"));
+    EXPECT_EQ(passwordBox(&dialog)->text(), QStringLiteral(u"lé"));
+    passwordBox(&dialog)->home(false);
+    typeText(passwordBox(&dialog), QStringLiteral("C"));
+    EXPECT_TRUE(okButton(&dialog)->isEnabled());
+}

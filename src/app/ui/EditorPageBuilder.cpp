@@ -2,6 +2,7 @@
 
 #include "app/ui/EditorPageMemo.h"
 #include "app/ui/ElidedLabel.h"
+#include "support/ui/StorableTextValidator.h"
 #include "support/ui/TDateEditBox.h"
 
 #include <QCheckBox>
@@ -133,6 +134,7 @@ void EditorPageBuilder::addFieldRow(Rows &rows, const EntryField &field)
         // The birthday too: its stored value is cut to the width anyway, and a longer text would be
         // rewritten under the cursor by the refresh that every birthday change brings.
         controls.line->setMaxLength(field.width);
+        StorableTextValidator::attach(controls.line);
         editor = controls.line;
     }
     editor->setObjectName(controlName(field));

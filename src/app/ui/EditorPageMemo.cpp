@@ -1,5 +1,8 @@
 #include "app/ui/EditorPageMemo.h"
 
+#include "support/AnsiText.h"
+
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
@@ -71,6 +74,11 @@ void EditorPageMemo::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    if (inserts && !Ansi::canStore(typed)) {
+        event->accept();
+        Q_EMIT refused();
+        return;
+    }
     QPlainTextEdit::keyPressEvent(event);
 }
 
@@ -79,6 +87,10 @@ void EditorPageMemo::insertFromMimeData(const QMimeData *source)
     if (!source || !source->hasText())
         return;
     QString text = toShown(source->text());
+    if (!Ansi::canStore(text)) {
+        Q_EMIT refused();
+        return;
+    }
     const int available = std::max(0, room());
     // Cut the pasted text so that its stored form fits.
     int used = 0;
@@ -95,4 +107,17 @@ void EditorPageMemo::insertFromMimeData(const QMimeData *source)
     cursor.insertText(text);
     setTextCursor(cursor);
     ensureCursorVisible();
+}
+
+void EditorPageMemo::inputMethodEvent(QInputMethodEvent *event)
+{
+    const QString commit = event->commitString();
+    if (Ansi::canStore(commit)) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    Q_EMIT refused();
+    QInputMethodEvent kept(event->preeditString(), event->attributes());
+    kept.setCommitString(QString(), event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&kept);
 }

@@ -24,9 +24,14 @@ public:
     static QString toStored(const QString &shown);
     static QString toShown(const QString &stored);
 
+Q_SIGNALS:
+    // Typed, pasted or composed text held a character a phone book cannot store; it was not taken.
+    void refused();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
     // How many stored characters can still be added when the selection is replaced.

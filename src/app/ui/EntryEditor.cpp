@@ -6,6 +6,7 @@
 #include "core/SortKeys.h"
 #include "prefs/FlagCaption.h"
 #include "prefs/TBookPreferences.h"
+#include "support/ui/StorableTextValidator.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -59,10 +60,15 @@ void EntryEditor::connectControls()
 {
     for (FieldId id : EntryFields::editorOrder()) {
         const EditorPageBuilder::FieldControls &c = m_controls[id];
-        if (c.line)
+        const auto refused = [this] { Q_EMIT hintRequested(StorableTextValidator::RefusedHint); };
+        if (c.line) {
             connect(c.line, &QLineEdit::textChanged, this, &EntryEditor::applyControls);
-        else
+            if (const auto *validator = qobject_cast<const StorableTextValidator *>(c.line->validator()))
+                connect(validator, &StorableTextValidator::refused, this, refused);
+        } else {
             connect(c.memo, &QPlainTextEdit::textChanged, this, &EntryEditor::applyControls);
+            connect(c.memo, &EditorPageMemo::refused, this, refused);
+        }
         if (c.button)
             connect(c.button, &QToolButton::clicked, this, [this, id] { Q_EMIT fieldActionRequested(int(id)); });
         QWidget *editor = c.editor();

@@ -60,6 +60,8 @@ Q_SIGNALS:
     void currentEntryChanged();
     void viewChanged(int view);
     void messageRequested(const QString &text);
+    // A short note for the status bar, such as why a typed character was not taken.
+    void hintRequested(const QString &text);
     // The dial, mail or browse button beside a field (a FieldId) was pressed.
     void fieldActionRequested(int fieldId);
 

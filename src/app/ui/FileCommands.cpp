@@ -155,7 +155,7 @@ void FileCommands::reopen(const QString &path)
     if (!QFileInfo::exists(path)) {
         auto &slots = m_settings.record.QuickOpen;
         for (int slot = 1; slot <= ReopenList::SlotCount; ++slot) {
-            if (slots[slot - 1].text() == path) {
+            if (slotPath(slots, slot) == path) {
                 removeReopenSlot(slots, slot);
                 break;
             }

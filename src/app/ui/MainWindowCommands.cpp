@@ -5,6 +5,7 @@
 #include "app/ui/StatusPanels.h"
 #include "app/ui/TAboutBox.h"
 #include "app/ui/TMainWindow.h"
+#include "core/StoredPath.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowDirectory.h"
 #include "prefs/ProgramSettings.h"
@@ -101,7 +102,7 @@ void TMainWindow::ToolsOptions()
         writeSettings();
     }
     m_settings.applyConvertAccents();
-    m_generalLog.setFileName(m_settings.record.GeneralLogFilename.text());
+    m_generalLog.setFileName(StoredPath::read(m_settings.record.GeneralLogFilename));
     if (m_session->book().current())
         m_editor->refresh(false);
     applyFonts();

@@ -8,6 +8,7 @@
 #include "app/ui/TKXSplash.h"
 #include "app/ui/TMainWindow.h"
 #include "app/ui/TrayIcon.h"
+#include "core/StoredPath.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/KeyboardState.h"
 #include "platform/ui/WindowDirectory.h"
@@ -78,7 +79,7 @@ void TMainWindow::startUp(const QStringList &arguments)
 void TMainWindow::openStartupBook(const QStringList &arguments)
 {
     const QString argument = arguments.value(1);
-    const QString defaultBook = m_settings.record.DefFileOpen.text();
+    const QString defaultBook = StoredPath::read(m_settings.record.DefFileOpen);
     QString missing;
     if (!argument.isEmpty()) {
         if (QFileInfo::exists(argument)) {

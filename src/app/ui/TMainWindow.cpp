@@ -6,6 +6,7 @@
 #include "app/ui/StatusPanels.h"
 #include "app/ui/TrayIcon.h"
 #include "comm/ui/CommCommands.h"
+#include "core/StoredPath.h"
 #include "exchange/ui/ImportExportCommands.h"
 #include "platform/SystemInfo.h"
 #include "platform/ui/Dialogs.h"
@@ -14,6 +15,7 @@
 #include "prefs/ui/FontConversion.h"
 #include "print/ui/PrintCommandHandlers.h"
 #include "search/ui/SearchCommands.h"
+#include "storage/ReopenList.h"
 #include "storage/ui/DialogPasswordCheck.h"
 #include "storage/ui/TKXFileGauge.h"
 #include "support/MiscUtils.h"
@@ -30,7 +32,7 @@
 
 TMainWindow::TMainWindow(ProgramSettings &settings, const QString &configPath, QWidget *parent)
     : QMainWindow(parent), m_settings(settings), m_configPath(configPath),
-      m_generalLog(settings.record.GeneralLogFilename.text(), SystemInfo::userName()), m_prompts(this),
+      m_generalLog(StoredPath::read(settings.record.GeneralLogFilename), SystemInfo::userName()), m_prompts(this),
       m_passwordCheck(std::make_unique<DialogPasswordCheck>(this))
 {
     setObjectName(QStringLiteral("MainWindow"));
@@ -165,6 +167,8 @@ void TMainWindow::connectCommands()
     connect(m_editor, &EntryEditor::currentEntryChanged, this, &TMainWindow::refreshStatus);
     connect(m_editor, &EntryEditor::messageRequested, this,
             [this](const QString &text) { Dialogs::instance().message(this, text); });
+    connect(m_editor, &EntryEditor::hintRequested, this,
+            [this](const QString &text) { m_panels->setText(StatusPanels::Hint, text); });
 
     connect(m_tray, &TrayIcon::showWindowRequested, this, &TMainWindow::showWindow);
     connect(m_tray, &TrayIcon::aboutRequested, this, &TMainWindow::HelpAbout);
@@ -239,7 +243,7 @@ void TMainWindow::rebuildReopenMenu()
         items[i]->deleteLater();
     }
     for (int slot = 1; slot <= TProgramSettings::QuickOpenCount; ++slot) {
-        const QString path = m_settings.record.QuickOpen[slot - 1].text();
+        const QString path = slotPath(m_settings.record.QuickOpen, slot);
         if (path.isEmpty())
             continue;
         auto *item = new QAction(QStringLiteral("&%1 %2").arg(slot - 1).arg(ShortenLocalPath(path, 2, 70)), menu);
@@ -296,6 +300,8 @@ void TMainWindow::recordWindowRect()
 
 void TMainWindow::writeSettings()
 {
+    if (m_configPath.isEmpty())
+        return;
     const PrefsResult result = ConfigFile::writeFile(m_configPath, m_settings);
     if (!result.ok())
         Dialogs::instance().message(this, result.message, Dialogs::Kind::Error);

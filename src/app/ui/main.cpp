@@ -10,7 +10,6 @@
 #include "support/VersionInfo.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <csignal>
 
 int main(int argc, char **argv)
@@ -28,19 +27,19 @@ int main(int argc, char **argv)
     registry.WriteValue(QStringLiteral("Version"), FileVersionText());
 
     ProgramSettings settings;
-    const QString configPath = ConfigLocation::configFilePath();
-    QString configError;
-    if (QFileInfo::exists(configPath)) {
-        const PrefsResult read = ConfigFile::readFile(configPath, settings);
-        if (!read.ok() && read.code != PrefsResult::Code::UnknownLayout)
-            configError = read.message;
-    }
+    QString configPath = ConfigLocation::configFilePath();
+    bool keepConfig = false;
+    const PrefsResult read = ConfigFile::load(configPath, settings, &keepConfig);
     settings.applyConvertAccents();
+    if (keepConfig)
+        configPath.clear(); // a file that could be neither read nor moved aside is not written over
 
     TMainWindow window(settings, configPath);
     QObject::connect(&window, &TMainWindow::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    if (!configError.isEmpty())
-        Dialogs::instance().message(&window, configError, Dialogs::Kind::Error);
+    if (!read.ok())
+        Dialogs::instance().message(&window, read.message,
+                                    read.code == PrefsResult::Code::UnknownLayout ? Dialogs::Kind::Information
+                                                                                  : Dialogs::Kind::Error);
     window.startUp(QApplication::arguments());
     return app.exec();
 }

@@ -3,6 +3,7 @@
 #include "core/EntryList.h"
 #include "platform/ui/Dialogs.h"
 #include "storage/Protection.h"
+#include "support/ui/StorableTextValidator.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -18,6 +19,8 @@ QLineEdit *passwordBox(QWidget *parent, const QString &name)
     box->setObjectName(name);
     box->setEchoMode(QLineEdit::Password);
     box->setMaxLength(Protection::MaxPasswordLength);
+    // A character the book cannot store would be saved as "?" and lock the owner out.
+    StorableTextValidator::attachWithToolTip(box);
     return box;
 }
 
@@ -42,6 +45,10 @@ KXDPrefPasswordGroup::KXDPrefPasswordGroup(Protection &protection, EntryList &bo
     grid->addWidget(new QLabel(QStringLiteral("Verify password:"), this), 2, 0);
     grid->addWidget(m_verify, 2, 1);
     grid->addWidget(m_confirm, 2, 2);
+    auto *note = new QLabel(ProtectionNote, this);
+    note->setObjectName(QStringLiteral("lblProtectionNote"));
+    note->setWordWrap(true);
+    grid->addWidget(note, 3, 0, 1, 3);
     grid->setColumnStretch(1, 1);
 
     connect(m_protect, &QCheckBox::toggled, this, &KXDPrefPasswordGroup::toggled);

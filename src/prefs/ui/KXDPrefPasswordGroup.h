@@ -21,6 +21,10 @@ public:
         "Password has been set. \r\nDo not forget to write it down!\r\n\r\nPlease save your Phone Book to enable this "
         "password.");
     static inline const QString EmptyMessage = QStringLiteral("Please enter a password of 1 to 15 characters.");
+    // What the protection is, and what it is not.
+    static inline const QString ProtectionNote = QStringLiteral(
+        "The password only keeps this program from opening the phone book. The entries themselves are not "
+        "encrypted: anyone who has the file can read them with other tools.");
 
     KXDPrefPasswordGroup(Protection &protection, EntryList &book, QWidget *parent = nullptr);
 

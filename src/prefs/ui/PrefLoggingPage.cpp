@@ -47,15 +47,15 @@ void PrefLoggingPage::updateEnabling()
 void PrefLoggingPage::loadMore(const ProgramSettings &settings)
 {
     const TProgramSettings &r = settings.record;
-    m_callLog->setText(r.CallLogFilename.text());
+    m_callLog->setText(StoredPath::read(r.CallLogFilename));
     m_callLogOn->setChecked(!r.CallLogFilename.isEmpty());
-    m_generalLog->setText(r.GeneralLogFilename.text());
+    m_generalLog->setText(StoredPath::read(r.GeneralLogFilename));
     m_generalLogOn->setChecked(!r.GeneralLogFilename.isEmpty());
 }
 
 void PrefLoggingPage::storeMore(ProgramSettings &settings) const
 {
     TProgramSettings &r = settings.record;
-    r.CallLogFilename.setText(m_callLogOn->isChecked() ? m_callLog->text() : QString());
-    r.GeneralLogFilename.setText(m_generalLogOn->isChecked() ? m_generalLog->text() : QString());
+    storePath(m_callLog, r.CallLogFilename, m_callLogOn->isChecked() ? m_callLog->text() : QString());
+    storePath(m_generalLog, r.GeneralLogFilename, m_generalLogOn->isChecked() ? m_generalLog->text() : QString());
 }

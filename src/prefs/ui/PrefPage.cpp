@@ -1,5 +1,7 @@
 #include "prefs/ui/PrefPage.h"
 
+#include "platform/ui/Dialogs.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -52,6 +54,12 @@ void PrefPage::setUpTextBox(QLineEdit *box, int maxLength)
 void PrefPage::setBoxText(QLineEdit *box, const QString &text)
 {
     box->setText(text);
+}
+
+void PrefPage::storePath(QWidget *owner, PathField &field, const QString &path)
+{
+    if (!StoredPath::store(field, path))
+        Dialogs::instance().message(owner->window(), StoredPath::tooLongMessage(path, PathField::Capacity));
 }
 
 QString PrefPage::boxText(const QLineEdit *box)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/StoredPath.h"
 #include "prefs/ProgramSettings.h"
 
+#include <QLineEdit>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -9,7 +11,6 @@
 
 class QCheckBox;
 class QGroupBox;
-class QLineEdit;
 
 // One page of the Preferences dialog. Plain check boxes and edit boxes are bound to their
 // settings field once; a page adds what does not fit that pattern in loadMore/storeMore.
@@ -19,6 +20,7 @@ class PrefPage : public QWidget
 
 public:
     using Flag = std::uint8_t TProgramSettings::*;
+    using PathField = ShortString<255>;
 
     explicit PrefPage(QWidget *parent = nullptr) : QWidget(parent) {}
 
@@ -42,6 +44,15 @@ protected:
         m_loaders.push_back([box, field](const TProgramSettings &r) { setBoxText(box, (r.*field).text()); });
         m_storers.push_back([box, field](TProgramSettings &r) { (r.*field).setText(boxText(box)); });
     }
+    // A box holding a file path, kept as the file system's bytes (StoredPath).
+    void bindPath(QLineEdit *box, PathField TProgramSettings::*field)
+    {
+        setUpTextBox(box, PathField::Capacity);
+        m_loaders.push_back([box, field](const TProgramSettings &r) { setBoxText(box, StoredPath::read(r.*field)); });
+        m_storers.push_back([box, field](TProgramSettings &r) { storePath(box, r.*field, boxText(box)); });
+    }
+    // Stores the path, or says that it is too long and keeps the field as it was.
+    static void storePath(QWidget *owner, PathField &field, const QString &path);
 
     static QLineEdit *makeEdit(QWidget *parent, const QString &name, int maxLength);
     static QGroupBox *makeGroup(const QString &title, const QString &hint = {});

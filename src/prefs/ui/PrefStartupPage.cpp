@@ -42,7 +42,7 @@ PrefStartupPage::PrefStartupPage(QWidget *parent)
                                      PrefFileBox::Choose::ExistingFile},
                                     bookGroup);
     (new QVBoxLayout(bookGroup))->addWidget(m_defFileOpen);
-    bindText(m_defFileOpen->edit(), &TProgramSettings::DefFileOpen);
+    bindPath(m_defFileOpen->edit(), &TProgramSettings::DefFileOpen);
     page->addWidget(bookGroup);
 
     QGroupBox *sortGroup = makeGroup(QStringLiteral("Default sort method to use at startup"));

@@ -1,6 +1,7 @@
 #include "storage/ui/TfrmPasswordCheck.h"
 
 #include "storage/Protection.h"
+#include "support/ui/StorableTextValidator.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,6 +35,7 @@ TfrmPasswordCheck::TfrmPasswordCheck(QWidget *parent) : QDialog(parent)
     m_password->setEchoMode(QLineEdit::Password);
     m_password->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // '*'
     m_password->setMaxLength(Protection::MaxPasswordLength);
+    StorableTextValidator::attachWithToolTip(m_password);
     label->setBuddy(m_password);
 
     m_ok = new QPushButton(QStringLiteral("&Ok"), this);
