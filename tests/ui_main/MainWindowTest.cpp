@@ -554,6 +554,8 @@ TEST_F(MainWindowTest, MergeThroughTheWindowOpensTheJoinedBook)
         EXPECT_EQ(window->windowTitle(), "Telvane Pro 97  [ab.kxd]");
         EXPECT_EQ(QFileInfo(path("ab.kxd")).size(), 6 * Rec);
     }
+}
+
 TEST_F(MainWindowTest, QuittingAfterAHeaderOnlyBookLeavesItsPreferencesAlone)
 {
     writeBook(path("mine.kxd"), {"Mine"});
