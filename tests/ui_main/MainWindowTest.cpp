@@ -570,7 +570,7 @@ TEST_F(MainWindowTest, QuittingAfterAHeaderOnlyBookLeavesItsPreferencesAlone)
 
     start({"telvane", path("mine.kxd")});
     dialogs.fileNames.push_back(path("empty.kxd"));
-    trigger("itmFileOpen");
+    trigger(Cmd::FileOpen);
     EXPECT_EQ(panel(StatusPanels::Position), "No entries");
     EXPECT_TRUE(window->close());
 
