@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -360,8 +361,12 @@ TEST_F(MainWindowViewsTest, OptionsOkMinimisesOrRestoresTheDialer)
                 form->close();
         });
         trigger(Cmd::ToolsOptions);
-        EXPECT_EQ(windows.minimised, c.minimised);
-        EXPECT_EQ(windows.restored, c.restored);
+        // Compared as vectors: Qt's own list comparison hands memcmp a null pointer for an empty list.
+        const auto asVector = [](const QList<WindowDirectory::WindowId> &ids) {
+            return std::vector<WindowDirectory::WindowId>(ids.begin(), ids.end());
+        };
+        EXPECT_EQ(asVector(windows.minimised), asVector(c.minimised));
+        EXPECT_EQ(asVector(windows.restored), asVector(c.restored));
     }
 }
 
