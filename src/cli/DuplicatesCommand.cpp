@@ -5,9 +5,7 @@
 #include "core/SortKeys.h"
 #include "dedup/DuplicateFinder.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 
 namespace DuplicatesCommand {
 
@@ -26,10 +24,7 @@ int run(EntryList &book)
         }
         groups.append(members);
     }
-    QFile out;
-    if (!out.open(stdout, QIODevice::WriteOnly))
-        return 1;
-    out.write(QJsonDocument(groups).toJson(QJsonDocument::Indented));
+    printJsonArray(groups);
     return 0;
 }
 

@@ -2,7 +2,8 @@
 
 #include "core/EntryFields.h"
 
-#include <QJsonArray>
+#include <QFile>
+#include <QJsonDocument>
 
 QJsonObject entryToJson(const TPhoneBookEntry &entry)
 {
@@ -15,4 +16,11 @@ QJsonObject entryToJson(const TPhoneBookEntry &entry)
     object.insert(QStringLiteral("Flags"), flags);
     object.insert(QStringLiteral("Sex"), static_cast<qint64>(entry.Sex));
     return object;
+}
+
+void printJsonArray(const QJsonArray &array)
+{
+    QFile out;
+    if (out.open(stdout, QIODevice::WriteOnly))
+        out.write(array.isEmpty() ? QByteArray("[]\n") : QJsonDocument(array).toJson(QJsonDocument::Indented));
 }

@@ -5,9 +5,7 @@
 #include "search/EntryMatcher.h"
 #include "search/FindWalk.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
@@ -73,9 +71,7 @@ int run(const EntryList &book, const QString &text, const Options &options)
         match.insert(QStringLiteral("entry"), entryToJson(*book.at(m.position)));
         matches.append(match);
     }
-    QFile out;
-    if (out.open(stdout, QIODevice::WriteOnly))
-        out.write(QJsonDocument(matches).toJson(QJsonDocument::Indented));
+    printJsonArray(matches);
     return 0;
 }
 

@@ -324,6 +324,8 @@ TEST_F(CliTest, FindPrintsEveryMatchInWalkOrder)
         }
         EXPECT_EQ(actual, c.expected);
     }
+    // No match is the empty array, written as such.
+    EXPECT_EQ(run({"find", "nowhere", book}).out, QByteArray("[]\n"));
     // The entry object is the one dump prints.
     const QJsonObject entry =
         QJsonDocument::fromJson(run({"find", "adams", book}).out).array().at(0).toObject().value("entry").toObject();
