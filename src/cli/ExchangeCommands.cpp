@@ -2,6 +2,7 @@
 
 #include "app/ActivityLog.h"
 #include "app/BookSession.h"
+#include "cli/CliSupport.h"
 #include "core/SortKeys.h"
 #include "core/StoredPath.h"
 #include "core/UserPrompts.h"
@@ -50,16 +51,7 @@ public:
     void inform(const QString &message) override { printError(message); }
 };
 
-class GivenPassword : public PasswordCheck
-{
-public:
-    explicit GivenPassword(std::optional<QString> password) : m_password(std::move(password)) {}
-    bool confirm(const QString &expected) override { return m_password && passwordMatches(*m_password, expected); }
-    bool given() const { return m_password.has_value(); }
-
-private:
-    std::optional<QString> m_password;
-};
+using CliSupport::GivenPassword;
 
 // The program's settings as the desktop program reads them at start-up.
 ProgramSettings loadedSettings()
