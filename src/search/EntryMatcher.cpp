@@ -2,6 +2,8 @@
 
 #include "support/AnsiText.h"
 
+#include <algorithm>
+
 EntryMatcher::EntryMatcher(const QString &text, const SearchBoxes::FieldSet &fields, const UpperCaseTable &upper)
     : m_upper(upper)
 {
@@ -12,6 +14,14 @@ EntryMatcher::EntryMatcher(const QString &text, const SearchBoxes::FieldSet &fie
     for (FieldId id : EntryFields::editorOrder()) {
         if (fields.test(static_cast<size_t>(id)))
             m_fields.push_back(id);
+    }
+    std::vector<int> offsets;
+    for (FieldId id : m_fields)
+        offsets.push_back(EntryFields::field(id).offset);
+    std::sort(offsets.begin(), offsets.end());
+    for (int offset : offsets) {
+        if (m_lineOffsets.empty() || offset - m_lineOffsets.back() >= 64)
+            m_lineOffsets.push_back(offset);
     }
 }
 

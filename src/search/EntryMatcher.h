@@ -25,6 +25,16 @@ public:
     std::optional<FieldId> firstMatch(const TPhoneBookEntry &entry) const;
     bool matches(const TPhoneBookEntry &entry) const { return firstMatch(entry).has_value(); }
 
+    // Asks the processor to start loading the chosen fields of an entry that will be tested
+    // soon. An entry is several kilobytes with the searched fields spread over it, so a walk
+    // over many entries waits on memory far more than it compares bytes.
+    void prefetch(const TPhoneBookEntry &entry) const
+    {
+        const char *base = reinterpret_cast<const char *>(&entry);
+        for (int offset : m_lineOffsets)
+            __builtin_prefetch(base + offset);
+    }
+
     // In every chosen field holding the text, its first occurrence is replaced by `replacement`
     // (as typed, not upper-cased) and the result cut to the field's width. Returns how many
     // fields were changed.
@@ -37,4 +47,5 @@ private:
     UpperCaseTable m_upper;
     QByteArray m_needle; // upper-cased, Windows-1252
     std::vector<FieldId> m_fields;
+    std::vector<int> m_lineOffsets; // where the chosen fields begin, one per 64-byte stretch
 };

@@ -1,13 +1,13 @@
 #include "search/FindWalk.h"
 
 #include "core/EntryList.h"
+#include "search/ChainScan.h"
 #include "search/DisplayLine.h"
 #include "search/EntryMatcher.h"
 
 #include <QCollator>
 #include <QCollatorSortKey>
 #include <algorithm>
-#include <unordered_map>
 
 namespace {
 
@@ -16,17 +16,7 @@ namespace {
 // to the start should not cost a pass over everything.
 constexpr int kIndexLead = 256;
 
-using Found = std::unordered_map<const TPhoneBookEntry *, FieldId>;
-
-Found matchesInMemoryOrder(const EntryList &book, const EntryMatcher &matcher)
-{
-    Found found;
-    for (const TPhoneBookEntry &entry : book.chain()) {
-        if (const std::optional<FieldId> field = matcher.firstMatch(entry))
-            found.emplace(&entry, *field);
-    }
-    return found;
-}
+using ChainScan::Found;
 
 } // namespace
 
@@ -44,7 +34,7 @@ std::optional<Match> next(const EntryList &book, int startPosition, const EntryM
     }
     if (lead >= book.indexSize())
         return std::nullopt;
-    const Found found = matchesInMemoryOrder(book, matcher);
+    const Found found = ChainScan::matches(book, matcher);
     for (int position = lead + 1; !found.empty() && position <= book.indexSize(); ++position) {
         if (const auto it = found.find(book.at(position)); it != found.end())
             return Match{position, it->second};
@@ -57,7 +47,7 @@ std::vector<Match> all(const EntryList &book, int startPosition, const EntryMatc
     std::vector<Match> matches;
     if (matcher.matchesNothing())
         return matches;
-    const Found found = matchesInMemoryOrder(book, matcher);
+    const Found found = ChainScan::matches(book, matcher);
     for (int position = std::max(startPosition, 1); !found.empty() && position <= book.indexSize(); ++position) {
         if (const auto it = found.find(book.at(position)); it != found.end())
             matches.push_back({position, it->second});
