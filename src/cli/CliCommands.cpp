@@ -3,6 +3,7 @@
 #include "app/ActivityLog.h"
 #include "app/BookSession.h"
 #include "app/LogMessages.h"
+#include "cli/CliSupport.h"
 #include "cli/DuplicatesCommand.h"
 #include "cli/EntryJsonWriter.h"
 #include "cli/ExchangeCommands.h"
@@ -11,21 +12,14 @@
 #include "core/SortKeys.h"
 #include "core/TPhoneBookEntry.h"
 #include "core/StoredPath.h"
-#include "core/UserPrompts.h"
-#include "platform/ConfigLocation.h"
 #include "platform/SystemInfo.h"
-#include "platform/SystemLocale.h"
-#include "prefs/ConfigFile.h"
 #include "prefs/ProgramSettings.h"
 #include "storage/BookFile.h"
 #include "storage/BookSummary.h"
 #include "storage/EntrySink.h"
-#include "storage/PasswordCheck.h"
-#include "storage/Protection.h"
 #include "support/RegularFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
@@ -44,41 +38,10 @@ const char *const kUsage = "usage: telvane-cli info    [--password PW] BOOK\n"
                            "                           [--from P] TEXT BOOK\n"
                            "       telvane-cli duplicates [--password PW] BOOK\n";
 
-void printError(const QString &text)
-{
-    QString plain = text;
-    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QTextStream(stderr) << plain << Qt::endl;
-}
-
-// Messages go to stderr; nothing the tool runs asks a question.
-class StderrPrompts : public UserPrompts
-{
-public:
-    Answer askYesNo(const QString &) override { return Answer::No; }
-    Answer askYesNoCancel(const QString &) override { return Answer::No; }
-    void inform(const QString &message) override { printError(message); }
-};
-
-// Answers the password question with the one given on the command line, and remembers a
-// refusal: a protected book without entries opened with the right password is empty too.
-class GivenPassword : public PasswordCheck
-{
-public:
-    explicit GivenPassword(std::optional<QString> password) : m_password(std::move(password)) {}
-    bool confirm(const QString &expected) override
-    {
-        const bool matches = m_password && passwordMatches(*m_password, expected);
-        m_refused = m_refused || !matches;
-        return matches;
-    }
-    bool given() const { return m_password.has_value(); }
-    bool refused() const { return m_refused; }
-
-private:
-    std::optional<QString> m_password;
-    bool m_refused = false;
-};
+using CliSupport::GivenPassword;
+using CliSupport::printError;
+using CliSupport::refusedMessage;
+using CliSupport::StderrPrompts;
 
 // Counts what the reader hands over and keeps nothing.
 class EntryCounter : public EntrySink
@@ -140,24 +103,6 @@ std::optional<Options> parse(const QStringList &args)
     return options;
 }
 
-// The program's settings as the desktop program reads them at start-up.
-void loadSettings(ProgramSettings &settings)
-{
-    const QString path = ConfigLocation::configFilePath();
-    if (QFileInfo::exists(path)) {
-        const PrefsResult result = ConfigFile::readFile(path, settings);
-        if (!result.ok() && result.code != PrefsResult::Code::UnknownLayout)
-            printError(result.message);
-    }
-    settings.applyConvertAccents();
-}
-
-QString refusedMessage(const GivenPassword &password)
-{
-    return password.given() ? QStringLiteral("The password does not match this phone book's password.")
-                            : QStringLiteral("This phone book is password-protected: give its password with "
-                                             "--password.");
-}
 
 // The header and the file size say everything info prints, so the entries are not read, except
 // for the oldest format whose file has nothing to recognise it by but its records.
@@ -299,9 +244,7 @@ int run(const QStringList &arguments)
         QTextStream(stderr) << kUsage << ExchangeCommands::Usage << PrintCommands::Usage;
         return 2;
     }
-    SystemLocale::applyShortDateFormat();
-    ProgramSettings settings;
-    loadSettings(settings);
+    ProgramSettings settings = CliSupport::loadedSettings();
 
     StderrPrompts prompts;
     GivenPassword password(options->password);
@@ -327,13 +270,8 @@ int run(const QStringList &arguments)
             return 1; // already said why
         }
     }
-    const BookSession::OpenResult opened = session.open(path);
-    if (opened == BookSession::OpenResult::Replaced)
-        return 1; // the reader said why
-    if (opened == BookSession::OpenResult::Empty && password.refused()) {
-        printError(refusedMessage(password));
+    if (!CliSupport::openBook(session, path, password))
         return 1;
-    }
     if (duplicates)
         return DuplicatesCommand::run(session.book());
     session.book().sortBy(options->sortType != 0 ? options->sortType : SortKeys::LastName);

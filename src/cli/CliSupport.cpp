@@ -1,9 +1,10 @@
 #include "cli/CliSupport.h"
 
-#include "app/BookSession.h"
+#include "core/StoredPath.h"
 #include "platform/ConfigLocation.h"
+#include "platform/SystemInfo.h"
+#include "platform/SystemLocale.h"
 #include "prefs/ConfigFile.h"
-#include "prefs/ProgramSettings.h"
 
 #include <QFileInfo>
 #include <QTextStream>
@@ -14,11 +15,13 @@ void printError(const QString &text)
 {
     QString plain = text;
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QTextStream(stderr) << plain << Qt::endl;
+    QTextStream(stderr) << plain.trimmed() << Qt::endl;
 }
 
-void loadSettings(ProgramSettings &settings)
+ProgramSettings loadedSettings()
 {
+    SystemLocale::applyShortDateFormat();
+    ProgramSettings settings;
     const QString path = ConfigLocation::configFilePath();
     if (QFileInfo::exists(path)) {
         const PrefsResult result = ConfigFile::readFile(path, settings);
@@ -26,6 +29,14 @@ void loadSettings(ProgramSettings &settings)
             printError(result.message);
     }
     settings.applyConvertAccents();
+    return settings;
+}
+
+QString refusedMessage(const GivenPassword &password)
+{
+    return password.given() ? QStringLiteral("The password does not match this phone book's password.")
+                            : QStringLiteral("This phone book is password-protected: give its password with "
+                                             "--password.");
 }
 
 bool openBook(BookSession &session, const QString &path, const GivenPassword &password)
@@ -33,13 +44,18 @@ bool openBook(BookSession &session, const QString &path, const GivenPassword &pa
     const BookSession::OpenResult opened = session.open(path);
     if (opened == BookSession::OpenResult::Replaced)
         return false; // the reader said why
-    if (opened == BookSession::OpenResult::Empty && session.protection().isProtected) {
-        printError(password.given() ? QStringLiteral("The password does not match this phone book's password.")
-                                    : QStringLiteral("This phone book is password-protected: give its password with "
-                                                     "--password."));
+    if (opened == BookSession::OpenResult::Empty && password.refused()) {
+        printError(refusedMessage(password));
         return false;
     }
     return true;
+}
+
+CliBook::CliBook(std::optional<QString> password)
+    : m_settings(loadedSettings()), m_password(std::move(password)),
+      m_log(StoredPath::read(m_settings.record.GeneralLogFilename), SystemInfo::userName()),
+      m_session(m_settings, {m_prompts, m_password, m_log})
+{
 }
 
 } // namespace CliSupport

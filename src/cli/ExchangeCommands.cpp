@@ -1,26 +1,18 @@
 #include "cli/ExchangeCommands.h"
 
-#include "app/ActivityLog.h"
 #include "app/BookSession.h"
 #include "cli/CliSupport.h"
 #include "core/SortKeys.h"
-#include "core/StoredPath.h"
-#include "core/UserPrompts.h"
 #include "exchange/CsvImport.h"
 #include "exchange/CsvScan.h"
 #include "exchange/ExportJob.h"
 #include "exchange/ImportDestinations.h"
 #include "exchange/VCardExport.h"
 #include "exchange/VCardImport.h"
-#include "platform/ConfigLocation.h"
 #include "platform/SystemInfo.h"
-#include "platform/SystemLocale.h"
-#include "prefs/ConfigFile.h"
 #include "prefs/ProgramSettings.h"
-#include "storage/PasswordCheck.h"
 #include "support/AnsiText.h"
 
-#include <QFileInfo>
 #include <QTextStream>
 #include <optional>
 
@@ -30,60 +22,14 @@ constexpr int kDone = 0;
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
 
-void printError(const QString &text)
-{
-    QString plain = text;
-    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QTextStream(stderr) << plain.trimmed() << Qt::endl;
-}
-
 int usage()
 {
     QTextStream(stderr) << ExchangeCommands::Usage;
     return kUsage;
 }
 
-class StderrPrompts : public UserPrompts
-{
-public:
-    Answer askYesNo(const QString &) override { return Answer::No; }
-    Answer askYesNoCancel(const QString &) override { return Answer::No; }
-    void inform(const QString &message) override { printError(message); }
-};
-
-using CliSupport::GivenPassword;
-
-// The program's settings as the desktop program reads them at start-up.
-ProgramSettings loadedSettings()
-{
-    SystemLocale::applyShortDateFormat();
-    ProgramSettings settings;
-    const QString path = ConfigLocation::configFilePath();
-    if (QFileInfo::exists(path)) {
-        const PrefsResult result = ConfigFile::readFile(path, settings);
-        if (!result.ok() && result.code != PrefsResult::Code::UnknownLayout)
-            printError(result.message);
-    }
-    settings.applyConvertAccents();
-    return settings;
-}
-
-// Everything a command needs around the book.
-struct Context
-{
-    explicit Context(std::optional<QString> password)
-        : settings(loadedSettings()), password(std::move(password)),
-          generalLog(StoredPath::read(settings.record.GeneralLogFilename), SystemInfo::userName()),
-          session(settings, {prompts, this->password, generalLog})
-    {
-    }
-
-    ProgramSettings settings;
-    StderrPrompts prompts;
-    GivenPassword password;
-    ActivityLog generalLog;
-    BookSession session;
-};
+using CliSupport::CliBook;
+using CliSupport::printError;
 
 // --- import-csv ------------------------------------------------------------------------------
 
@@ -172,9 +118,9 @@ int importCsv(const QStringList &args)
         mapping[static_cast<size_t>(column - 1)] = destination;
     }
 
-    Context context(std::nullopt);
-    const CsvImport::Summary summary = CsvImport::finish(context.session, table, mapping, options->header);
-    const BookFile::SaveResult saved = context.session.saveTo(options->out);
+    CliBook context(std::nullopt);
+    const CsvImport::Summary summary = CsvImport::finish(context.session(), table, mapping, options->header);
+    const BookFile::SaveResult saved = context.session().saveTo(options->out);
     if (!saved.ok) {
         printError(saved.message);
         return kFailed;
@@ -194,9 +140,9 @@ int importVCard(const QStringList &args)
         printError(read.message);
         return kFailed;
     }
-    Context context(std::nullopt);
-    const VCardImport::Summary summary = VCardImport::finish(context.session, read.read);
-    const BookFile::SaveResult saved = context.session.saveTo(args[3]);
+    CliBook context(std::nullopt);
+    const VCardImport::Summary summary = VCardImport::finish(context.session(), read.read);
+    const BookFile::SaveResult saved = context.session().saveTo(args[3]);
     if (!saved.ok) {
         printError(saved.message);
         return kFailed;
@@ -263,17 +209,10 @@ int exportBook(const QStringList &args)
     const std::optional<ExportOptions> options = parseExport(args);
     if (!options)
         return usage();
-    Context context(options->password);
-    BookSession &session = context.session;
-    const BookSession::OpenResult opened = session.open(options->book);
-    if (opened == BookSession::OpenResult::Replaced)
-        return kFailed; // the reader said why
-    if (opened == BookSession::OpenResult::Empty && session.protection().isProtected) {
-        printError(context.password.given()
-                       ? QStringLiteral("The password does not match this phone book's password.")
-                       : QStringLiteral("This phone book is password-protected: give its password with --password."));
+    CliBook context(options->password);
+    if (!context.open(options->book))
         return kFailed;
-    }
+    BookSession &session = context.session();
     session.book().sortBy(options->sortType);
     if (options->vcard) {
         const ExportResult written =
@@ -286,7 +225,7 @@ int exportBook(const QStringList &args)
     ExportRequest request;
     request.format = options->format;
     request.target = options->out;
-    request.folderName = options->folderName.value_or(context.settings.record.ExportFolderName.text());
+    request.folderName = options->folderName.value_or(context.settings().record.ExportFolderName.text());
     request.userName = Ansi::fromQString(SystemInfo::userFullName());
     request.stamp = ExportJob::stampNow();
     const ExportResult result = ExportJob::run(session.book(), request);

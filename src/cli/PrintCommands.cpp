@@ -1,11 +1,7 @@
 #include "cli/PrintCommands.h"
 
-#include "app/ActivityLog.h"
 #include "app/BookSession.h"
 #include "cli/CliSupport.h"
-#include "core/StoredPath.h"
-#include "platform/SystemInfo.h"
-#include "platform/SystemLocale.h"
 #include "prefs/ProgramSettings.h"
 #include "print/BookPrint.h"
 #include "print/EnvelopePrint.h"
@@ -94,38 +90,12 @@ std::optional<PageSelection> pageRange(const QString &text)
     return PageSelection::pages(from, to);
 }
 
-ProgramSettings loadedSettings()
+// The password given with --password, if any.
+std::optional<QString> givenPassword(const Arguments &args)
 {
-    SystemLocale::applyShortDateFormat();
-    ProgramSettings settings;
-    loadSettings(settings);
-    return settings;
+    const QString key = QStringLiteral("password");
+    return args.values.contains(key) ? std::optional<QString>(args.values.value(key)) : std::nullopt;
 }
-
-// The book of one job, opened as the window opens it (its ".kxi" included).
-class CliBook
-{
-public:
-    explicit CliBook(const Arguments &args)
-        : m_settings(loadedSettings()),
-          m_password(args.values.contains(QStringLiteral("password"))
-                         ? std::optional<QString>(args.values.value(QStringLiteral("password")))
-                         : std::nullopt),
-          m_log(StoredPath::read(m_settings.record.GeneralLogFilename), SystemInfo::userName()),
-          m_session(m_settings, {m_prompts, m_password, m_log})
-    {
-    }
-    bool open(const QString &path) { return openBook(m_session, path, m_password); }
-    BookSession &session() { return m_session; }
-    const ProgramSettings &settings() const { return m_settings; }
-
-private:
-    ProgramSettings m_settings;
-    StderrPrompts m_prompts;
-    GivenPassword m_password;
-    const ActivityLog m_log;
-    BookSession m_session;
-};
 
 int usage(const QString &why)
 {
@@ -170,7 +140,7 @@ int printBook(const QStringList &arguments)
         setup.selection = PageSelection::withLetters(text);
     }
 
-    CliBook book(*args);
+    CliBook book(givenPassword(*args));
     const QString path = args->files.front();
     if (!book.open(path))
         return 1;
@@ -225,7 +195,7 @@ int printEnvelope(const QStringList &arguments)
     if (!copies)
         return usage(QStringLiteral("--copies takes a number of copies."));
 
-    CliBook book(*args);
+    CliBook book(givenPassword(*args));
     if (!book.open(args->files.front()))
         return 1;
     BookSession &session = book.session();

@@ -419,6 +419,20 @@ TEST_F(CliTest, ProtectedBookWithoutEntriesOpensWithItsPassword)
     EXPECT_EQ(QJsonDocument::fromJson(run({"dump", "--password", "opensesame", path("p.kxd")}).out).array().size(), 0);
     EXPECT_EQ(run({"convert", "--password", "opensesame", path("p.kxd"), path("copy.kxd")}).exitCode, 0);
     EXPECT_EQ(QFileInfo(path("copy.kxd")).size(), TPhoneBookEntry::RecordSize);
+    // Every job that opens the book tells a refusal from an empty book.
+    const QStringList jobs[] = {{"find", "x"}, {"duplicates"}, {"export", "--format", "csv"}};
+    for (const QStringList &job : jobs) {
+        QStringList right = job;
+        if (job.front() == "export")
+            right << "--password" << "opensesame" << path("p.kxd") << path("p.csv");
+        else
+            right << "--password" << "opensesame" << path("p.kxd");
+        const CliRun r = run(right);
+        EXPECT_EQ(r.exitCode, 0) << job.join(' ').toStdString() << r.err.toStdString();
+        QStringList wrong = right;
+        wrong[wrong.indexOf("opensesame")] = "wrong";
+        EXPECT_EQ(run(wrong).exitCode, 1) << job.join(' ').toStdString();
+    }
 }
 
 TEST_F(CliTest, InfoReadsOnlyTheHeaderHoweverLargeTheBook)
