@@ -145,12 +145,3 @@ BENCHMARK(BM_LoadCurrentVersion)->Unit(benchmark::kMillisecond)->UseRealTime()->
 BENCHMARK(BM_SaveWithBackup)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -119,19 +119,6 @@ void BM_ReplaceAllEveryEntry(benchmark::State &state)
 }
 BENCHMARK(BM_ReplaceAllEveryEntry)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
-namespace {
 void BM_ReferenceTouchEveryFieldInFileOrder(benchmark::State &state)
 {
     const EntryList &list = book();
@@ -147,4 +134,5 @@ void BM_ReferenceTouchEveryFieldInFileOrder(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ReferenceTouchEveryFieldInFileOrder)->Unit(benchmark::kMillisecond);
-}
+
+} // namespace
