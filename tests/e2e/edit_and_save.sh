@@ -33,7 +33,15 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -n "$window" ] || { echo "FAIL: the main window did not appear"; cat "$work/app.log"; exit 1; }
-sleep 1.5 # the splash closes after a second
+# The splash ("Telvane 97") closes after a second, then the main window shows; a loaded machine
+# may take longer, so wait for both rather than for a fixed time.
+for _ in $(seq 300); do
+    if xdotool search --onlyvisible --name 'Telvane Pro 97  \[book.kxd\]' >/dev/null 2>&1 &&
+        ! xdotool search --onlyvisible --name '^Telvane 97$' >/dev/null 2>&1; then
+        break
+    fi
+    sleep 0.1
+done
 # A birthday of the sample book may fall on the day the test runs: close its reminder.
 for _ in $(seq 5); do
     box=$(xdotool search --onlyvisible --name '^Telvane PRO 97$' 2>/dev/null | head -n 1 || true)
