@@ -184,6 +184,23 @@ EntryList::DeleteResult EntryList::deleteCurrent(UserPrompts &prompts)
     return DeleteResult::Deleted;
 }
 
+bool EntryList::removeAt(int position)
+{
+    if (position < 1 || position > indexSize())
+        return false;
+    const TPhoneBookEntry *victim = m_index[static_cast<size_t>(position - 1)].entry;
+    if (position < m_position || (position == m_position && m_position == indexSize()))
+        --m_position;
+    ++m_structureVersion;
+    m_index.erase(m_index.begin() + (position - 1));
+    const auto node =
+        std::find_if(m_chain.begin(), m_chain.end(), [victim](const TPhoneBookEntry &e) { return &e == victim; });
+    if (node != m_chain.end())
+        m_chain.erase(node);
+    setModified();
+    return true;
+}
+
 void EntryList::currentEdited()
 {
     if (m_position < 1)

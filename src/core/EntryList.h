@@ -73,6 +73,10 @@ public:
     };
     // Asks for confirmation; refuses to delete the only entry.
     DeleteResult deleteCurrent(UserPrompts &prompts);
+    // Removes the entry at `position` without asking, as a command that folds entries together
+    // does. The current entry stays current; when it is the one removed, its successor (at the
+    // end its predecessor) takes its place. False for a position outside the index.
+    bool removeAt(int position);
     // After the current entry was edited: moves it to where its new key belongs.
     void currentEdited();
     // After the entry at `position` was changed in place by a command that keeps entries where

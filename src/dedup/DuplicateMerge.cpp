@@ -1,6 +1,7 @@
 #include "dedup/DuplicateMerge.h"
 
 #include <QByteArrayList>
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -31,15 +32,15 @@ BlockMember blockOf(FieldId id)
 // Every address of the entries once (case set aside), in order, as many as the slots hold.
 void gather(TPhoneBookEntry &merged, BlockMember block, const std::vector<const TPhoneBookEntry *> &entries)
 {
-    std::vector<QByteArray> seen;
+    QSet<QByteArray> seen; // a group sharing a switchboard number can be large
     int slot = 0;
     for (const TPhoneBookEntry *entry : entries) {
         for (const auto &address : entry->*block) {
             const QByteArray value = address.bytes().toByteArray();
             const QByteArray key = value.trimmed().toLower();
-            if (key.isEmpty() || std::find(seen.begin(), seen.end(), key) != seen.end())
+            if (key.isEmpty() || seen.contains(key))
                 continue;
-            seen.push_back(key);
+            seen.insert(key);
             if (slot < TPhoneBookEntry::AddressSlots)
                 (merged.*block)[slot++].setBytes(value);
         }
@@ -59,10 +60,13 @@ DuplicateMerge::DuplicateMerge(const std::vector<const TPhoneBookEntry *> &entri
             continue;
         }
         std::vector<QByteArray> values;
+        QSet<QByteArray> seen;
         for (const TPhoneBookEntry *entry : entries) {
             const QByteArray value = EntryFields::bytes(*entry, field.id).toByteArray();
-            if (!value.isEmpty() && std::find(values.begin(), values.end(), value) == values.end())
+            if (!value.isEmpty() && !seen.contains(value)) {
+                seen.insert(value);
                 values.push_back(value);
+            }
         }
         if (isJoined(field.id)) {
             EntryFields::setBytes(m_merged, field.id, QByteArrayList(values.begin(), values.end()).join("\r\n"));
@@ -83,8 +87,8 @@ DuplicateMerge::DuplicateMerge(const std::vector<const TPhoneBookEntry *> &entri
 
 bool DuplicateMerge::choose(FieldId field, int index)
 {
-    const auto it = std::find_if(m_conflicts.begin(), m_conflicts.end(),
-                                 [field](const Conflict &c) { return c.field == field; });
+    const auto it =
+        std::find_if(m_conflicts.begin(), m_conflicts.end(), [field](const Conflict &c) { return c.field == field; });
     if (it == m_conflicts.end() || index < 0 || index >= static_cast<int>(it->values.size()))
         return false;
     EntryFields::setBytes(m_merged, field, it->values[static_cast<size_t>(index)]);

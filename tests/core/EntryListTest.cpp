@@ -156,6 +156,42 @@ TEST(EntryList, DeclinedDeleteChangesNothing)
     EXPECT_FALSE(list.isModified());
 }
 
+TEST(EntryList, RemoveAtKeepsTheCurrentEntryCurrent)
+{
+    struct Case
+    {
+        int current;
+        int removed;
+        const char *currentAfter; // last name of the current entry afterwards
+    };
+    const Case cases[] = {
+        {3, 1, "C"}, // before the current one: it moves up a place
+        {1, 3, "A"}, // after it: nothing moves
+        {2, 2, "C"}, // the current one: its successor takes its place
+        {4, 4, "C"}, // the current one at the end: its predecessor does
+    };
+    for (const Case &c : cases) {
+        EntryList list;
+        fill(list, {"D", "B", "A", "C"});
+        list.setCurrentPosition(c.current);
+        const QString removed = list.at(c.removed)->LastName.text();
+        ASSERT_TRUE(list.removeAt(c.removed));
+        EXPECT_EQ(list.current()->LastName.text(), QString::fromLatin1(c.currentAfter)) << c.current << c.removed;
+        EXPECT_FALSE(indexOrder(list).contains(removed));
+        EXPECT_FALSE(fileOrder(list).contains(removed));
+        EXPECT_EQ(list.count(), 3);
+        EXPECT_TRUE(list.isModified());
+    }
+    EntryList list;
+    fill(list, {"A"});
+    EXPECT_FALSE(list.removeAt(0));
+    EXPECT_FALSE(list.removeAt(2));
+    EXPECT_FALSE(list.isModified());
+    EXPECT_TRUE(list.removeAt(1));
+    EXPECT_EQ(list.currentPosition(), 0);
+    EXPECT_EQ(list.current(), nullptr);
+}
+
 TEST(EntryList, EditedEntryMovesAfterEqualKeys)
 {
     EntryList list;

@@ -71,6 +71,7 @@ inline constexpr CommandId FileSaveAs{"itmFileSaveAs", "Save &As...", "",
 inline constexpr CommandId ReopenPleaseChoose{"itmReopenPleaseChoose", "Please choose:"};
 inline constexpr CommandId FileClose{"itmFileClose", "&Close", "", "Close the current phonebook", Needs::Book};
 inline constexpr CommandId ImportCsv{"itmImportCSV", "Comma-delimited file (CSV)"};
+inline constexpr CommandId ImportVCard{"itmImportVCard", "vCard file", "", "Import the cards of a vCard file"};
 inline constexpr CommandId ExportNetscapeAddressBook{"itmExportNetscapeAdrBook", "Netscape Address Book"};
 inline constexpr CommandId ExportNetscapeBookmarks{"itmExportNetscapeBookmarks", "Netscape Bookmarks"};
 inline constexpr CommandId ExportFavorites{"itmExportIEFavorites", "Internet Explorer's Favorites"};
@@ -78,6 +79,7 @@ inline constexpr CommandId ExportEudora{"itmExportEudora", "Eudora Pro Address B
 inline constexpr CommandId ExportCsv{"itmExportCSV", "Comma-Delimited file (CSV)"};
 inline constexpr CommandId ExportText{"itmExportText", "Text file"};
 inline constexpr CommandId ExportExcel{"itmExportExcel", "Excel"};
+inline constexpr CommandId ExportVCard{"itmExportVCard", "vCard file", "", "Export the entries to a vCard file"};
 inline constexpr CommandId FileMerge{"itmFileMerge", "Merge two phone books"};
 inline constexpr CommandId FilePreview{"itmFilePreview", "Pre&view", "", "", Needs::Book};
 inline constexpr CommandId FilePrint{"itmFilePrint", "&Print a phone book", "Ctrl+P", "", Needs::Book};
@@ -145,6 +147,8 @@ inline constexpr CommandId BookOptions{"itmBookOptions", "&Options", "", "", Nee
 inline constexpr CommandId ToolsCopyAddress{"itmToolsCopyAddress", "Copy &address to clipboard", "", "", Needs::Book};
 inline constexpr CommandId ToolsWriteDocument{"itmToolsWriteDocument", "&Write a document"};
 inline constexpr CommandId ToolsCheckBirthdays{"itmToolsCheckBirthdays", "Check &birthdays", "", "", Needs::Book};
+inline constexpr CommandId ToolsFindDuplicates{"itmToolsFindDuplicates", "Find duplicates...", "",
+                                               "Find entries that look alike and merge them", Needs::Book};
 inline constexpr CommandId ToolsUpdate{"itmToolsUpdate", "&Update Telvane PRO 97"};
 inline constexpr CommandId ToolsOptions{"itmToolsOptions", "&Options"};
 

@@ -159,9 +159,11 @@ void MainActions::buildFileMenu()
     file->addSeparator();
     QMenu *import = addMenu(file, Menus::FileImport);
     add(import, Cmd::ImportCsv);
+    add(import, Cmd::ImportVCard);
     QMenu *exportMenu = addMenu(file, Menus::FileExport);
-    for (const CommandId *id : {&Cmd::ExportNetscapeAddressBook, &Cmd::ExportNetscapeBookmarks, &Cmd::ExportFavorites,
-                                &Cmd::ExportEudora, &Cmd::ExportCsv, &Cmd::ExportText, &Cmd::ExportExcel})
+    for (const CommandId *id :
+         {&Cmd::ExportNetscapeAddressBook, &Cmd::ExportNetscapeBookmarks, &Cmd::ExportFavorites, &Cmd::ExportEudora,
+          &Cmd::ExportCsv, &Cmd::ExportText, &Cmd::ExportExcel, &Cmd::ExportVCard})
         add(exportMenu, *id);
     add(file, Cmd::FileMerge);
     file->addSeparator();
@@ -254,6 +256,7 @@ void MainActions::buildToolsMenu()
     add(tools, Cmd::ToolsCopyAddress);
     add(tools, Cmd::ToolsWriteDocument);
     add(tools, Cmd::ToolsCheckBirthdays);
+    add(tools, Cmd::ToolsFindDuplicates);
     tools->addSeparator();
     add(tools, Cmd::ToolsUpdate);
     add(tools, Cmd::ToolsOptions);

@@ -7,6 +7,7 @@
 #include "app/ui/TrayIcon.h"
 #include "comm/ui/CommCommands.h"
 #include "core/StoredPath.h"
+#include "dedup/ui/DuplicateCommands.h"
 #include "exchange/ui/ImportExportCommands.h"
 #include "platform/SystemInfo.h"
 #include "platform/ui/Dialogs.h"
@@ -63,6 +64,7 @@ TMainWindow::TMainWindow(ProgramSettings &settings, const QString &configPath, Q
     connectCommands();
     new SearchCommands(*this, settings);
     new CommCommands(*this, settings);
+    new DuplicateCommands(*this);
     m_panels->clearAll();
     applyFonts();
     rebuildReopenMenu();
@@ -111,6 +113,8 @@ void TMainWindow::connectCommands()
     a.bind(Cmd::ExportNetscapeBookmarks, this, [exchange] { exchange->exportNetscapeBookmarks(); });
     a.bind(Cmd::ExportFavorites, this, [exchange] { exchange->exportFavorites(); });
     a.bind(Cmd::ExportEudora, this, [exchange] { exchange->exportEudora(); });
+    a.bind(Cmd::ImportVCard, this, [exchange] { exchange->importVCard(); });
+    a.bind(Cmd::ExportVCard, this, [exchange] { exchange->exportVCard(); });
     FileCommands *files = m_fileCommands;
     a.bind(Cmd::FileNew, files, &FileCommands::fileNew);
     a.bind(Cmd::FileOpen, files, &FileCommands::fileOpen);

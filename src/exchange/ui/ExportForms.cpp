@@ -92,4 +92,19 @@ const ExportForm &eudora()
     return form;
 }
 
+const ExportForm &vCard()
+{
+    static const ExportForm form{
+        "TKXExport2VCard",
+        "Export to a vCard file",
+        {QStringLiteral("This feature will export all your entries into a vCard file, which other address books, "
+                        "webmail and phones can import."),
+         QStringLiteral("Every field is kept: importing the file back gives the same entries.")},
+        nullptr,
+        "Version",
+        {{"rbVCard30", "vCard 3.0 (read by most address books and phones)"},
+         {"rbVCard40", "vCard 4.0 (the newest version)"}}};
+    return form;
+}
+
 } // namespace ExportForms

@@ -2,28 +2,20 @@
 
 #include "app/BookSession.h"
 #include "exchange/EudoraNicknames.h"
+#include "exchange/VCardExport.h"
+#include "exchange/VCardImport.h"
 #include "exchange/ui/ExportForms.h"
 #include "exchange/ui/TKXExportDialog.h"
 #include "exchange/ui/TKXImportFromCSV.h"
 #include "platform/SystemInfo.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/Dialogs.h"
 #include "prefs/ProgramSettings.h"
 #include "support/AnsiText.h"
 
-#include <QApplication>
 #include <QDir>
 
 namespace {
-
-// The hourglass while a job runs.
-class BusyCursor
-{
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
 
 const QString kChooseText = QStringLiteral("Choose text file to export entries to");
 const QString kChooseNetscape = QStringLiteral("Choose Netscape Address Book filename to export to");
@@ -45,6 +37,44 @@ void ImportExportCommands::importCsv()
     m_context.bookReplaced();
     if (const CsvImport::Summary &summary = dialog.summary(); summary.changedFields > 0)
         Dialogs::instance().message(m_context.window, summary.text());
+}
+
+void ImportExportCommands::importVCard()
+{
+    if (!m_context.mayDropBook())
+        return;
+    Dialogs::FileRequest request;
+    request.title = QStringLiteral("vCard file to import...");
+    request.filter = QStringLiteral("vCard (*.vcf *.vcard);;All files (*)");
+    request.mustExist = true;
+    const QString path = Dialogs::instance().openFileName(m_context.window, request);
+    if (path.isEmpty())
+        return;
+    VCardImport::FileResult read;
+    {
+        BusyCursor busy;
+        read = VCardImport::readFile(path);
+    }
+    if (!read.ok) {
+        Dialogs::instance().message(m_context.window, read.message, Dialogs::Kind::Error);
+        return;
+    }
+    if (read.read.cards.empty()) {
+        // Only spoilt cards: the open book stays rather than giving way to an empty one.
+        QStringList lines{QStringLiteral("No card of %1 could be read.").arg(path)};
+        for (const VCardSkip &skip : read.read.skipped)
+            lines << QStringLiteral("The card at line %1 was skipped: %2.").arg(skip.line).arg(skip.reason);
+        Dialogs::instance().message(m_context.window, lines.join(u'\n'), Dialogs::Kind::Error);
+        return;
+    }
+    VCardImport::Summary summary;
+    {
+        BusyCursor busy;
+        m_context.session.close();
+        summary = VCardImport::finish(m_context.session, read.read);
+    }
+    m_context.bookReplaced();
+    Dialogs::instance().message(m_context.window, summary.text());
 }
 
 void ImportExportCommands::show(const ExportForm &form, const Job &job)
@@ -141,6 +171,30 @@ void ImportExportCommands::exportEudora()
         const QString directory = EudoraNicknames::directory(location);
         m_context.settings.record.EudoraLocation.setText(location);
         return run(d, ExportFormat::Eudora, directory);
+    });
+}
+
+void ImportExportCommands::exportVCard()
+{
+    show(ExportForms::vCard(), [this](TKXExportDialog &d) {
+        Dialogs::FileRequest request;
+        request.title = QStringLiteral("Choose vCard file to export entries to");
+        request.filter = QStringLiteral("vCard (*.vcf);;All (*)");
+        request.defaultSuffix = QStringLiteral("vcf");
+        const QString path = Dialogs::instance().saveFileName(&d, request);
+        if (path.isEmpty())
+            return false;
+        d.setCancelEnabled(false);
+        const auto version = d.choice() == 1 ? VCardExport::Version::V4 : VCardExport::Version::V3;
+        ExportResult result;
+        {
+            BusyCursor busy;
+            result =
+                VCardExport::exportTo(path, m_context.session.book(), version, m_context.session.bookPreferences());
+        }
+        if (!result.ok)
+            Dialogs::instance().message(&d, result.message, Dialogs::Kind::Error);
+        return true;
     });
 }
 

@@ -33,6 +33,8 @@ public:
     explicit ImportExportCommands(Context context);
 
     void importCsv();
+    // Reads a vCard file into a new untitled book, as the CSV import does, and tells what it read.
+    void importVCard();
     void exportCsv();
     void exportText();
     void exportExcel();
@@ -40,6 +42,7 @@ public:
     void exportNetscapeBookmarks();
     void exportFavorites();
     void exportEudora();
+    void exportVCard();
 
 private:
     using Job = std::function<bool(TKXExportDialog &)>;

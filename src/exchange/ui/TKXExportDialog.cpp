@@ -1,9 +1,12 @@
 #include "exchange/ui/TKXExportDialog.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 TKXExportDialog::TKXExportDialog(const ExportForm &form, Job job, QWidget *parent)
@@ -21,6 +24,19 @@ TKXExportDialog::TKXExportDialog(const ExportForm &form, Job job, QWidget *paren
         m_check = new QCheckBox(QString::fromLatin1(form.checkBox), this);
         m_check->setObjectName(QStringLiteral("cbIncludeHeaders"));
         layout->addWidget(m_check);
+    }
+    if (!form.choices.empty()) {
+        auto *group = new QGroupBox(QString::fromLatin1(form.choicesTitle), this);
+        auto *column = new QVBoxLayout(group);
+        m_choices = new QButtonGroup(this);
+        for (const ExportChoice &choice : form.choices) {
+            auto *button = new QRadioButton(QString::fromLatin1(choice.caption), group);
+            button->setObjectName(QString::fromLatin1(choice.objectName));
+            m_choices->addButton(button, m_choices->buttons().size());
+            column->addWidget(button);
+        }
+        m_choices->button(0)->setChecked(true);
+        layout->addWidget(group);
     }
     m_export = new QPushButton(QStringLiteral("Export"), this);
     m_export->setObjectName(QStringLiteral("btnExport"));
@@ -41,6 +57,11 @@ TKXExportDialog::TKXExportDialog(const ExportForm &form, Job job, QWidget *paren
 bool TKXExportDialog::isChecked() const
 {
     return m_check && m_check->isChecked();
+}
+
+int TKXExportDialog::choice() const
+{
+    return m_choices ? std::max(0, m_choices->checkedId()) : 0;
 }
 
 void TKXExportDialog::setCancelEnabled(bool enabled)

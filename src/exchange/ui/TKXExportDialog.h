@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <functional>
 
+class QButtonGroup;
 class QCheckBox;
 class QPushButton;
 
@@ -19,6 +20,8 @@ public:
     TKXExportDialog(const ExportForm &form, Job job, QWidget *parent = nullptr);
 
     bool isChecked() const;
+    // The index of the chosen one of the form's choices; 0 when it has none.
+    int choice() const;
     // The job turns Cancel off while it writes.
     void setCancelEnabled(bool enabled);
 
@@ -27,6 +30,7 @@ private:
 
     Job m_job;
     QCheckBox *m_check = nullptr;
+    QButtonGroup *m_choices = nullptr;
     QPushButton *m_export = nullptr;
     QPushButton *m_cancel = nullptr;
 };
