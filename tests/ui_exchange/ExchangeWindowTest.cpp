@@ -4,7 +4,9 @@
 #include "app/ui/StatusPanels.h"
 #include "app/ui/TMainWindow.h"
 #include "common/ScriptedDialogs.h"
+#include "exchange/VCardImport.h"
 #include "prefs/ProgramSettings.h"
+#include "prefs/TBookPreferences.h"
 #include "storage/BookFile.h"
 #include "storage/Protection.h"
 #include "support/DateFormat.h"
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -84,6 +87,7 @@ TEST_F(ExchangeWindowTest, EveryImportAndExportCommandOpensItsDialog)
         {Cmd::ExportNetscapeBookmarks, "TKXExport2NetscapeBookmark"},
         {Cmd::ExportFavorites, "TKXExport2IEFavorites"},
         {Cmd::ExportEudora, "TKXExport2EudoraAdrBook"},
+        {Cmd::ExportVCard, "TKXExport2VCard"},
     };
     for (const auto &[command, dialog] : commands) {
         // Cancel on the import leaves an empty book: open the book again for the next command.
@@ -141,5 +145,107 @@ TEST_F(ExchangeWindowTest, ImportThroughItsCommandShowsTheNewUntitledBook)
     EXPECT_EQ(window->findChild<QLineEdit *>(u"ebxKXLastName"_s)->text(), u"Baker"_s);
     EXPECT_TRUE(window->actions().action(Cmd::ExportCsv)->isEnabled());
 }
+
+// A card with a photo, a card that is not one, and a card with a character the book cannot store.
+const QByteArray kCards = "BEGIN:VCARD\r\n"
+                          "VERSION:3.0\r\n"
+                          "N:Zimmer;Ann;;;\r\n"
+                          "TEL;TYPE=cell:555-0199\r\n"
+                          "PHOTO;ENCODING=b;TYPE=JPEG:AAAA\r\n"
+                          "END:VCARD\r\n"
+                          "BEGIN:VCARD\r\n"
+                          "VERSION:3.0\r\n"
+                          "this line is not a property\r\n"
+                          "END:VCARD\r\n"
+                          "BEGIN:VCARD\r\n"
+                          "VERSION:3.0\r\n"
+                          "N:Baker;Bo;;;\r\n"
+                          "NOTE:Smile \xE2\x98\xBA please\r\n"
+                          "END:VCARD\r\n";
+
+TEST_F(ExchangeWindowTest, VCardImportMakesANewBookAndSaysWhatItLeftOut)
+{
+    QFile vcf(path(u"in.vcf"_s));
+    ASSERT_TRUE(vcf.open(QIODevice::WriteOnly));
+    vcf.write(kCards);
+    vcf.close();
+    dialogs.fileNames.push_back(vcf.fileName());
+    trigger(Cmd::ImportVCard);
+
+    EXPECT_EQ(dialogs.messages, QStringList{u"Imported 2 entries; 1 field had characters that were replaced.\n"
+                                            u"The card at line 7 was skipped: line 9 is not a property.\n"
+                                            u"Photos and other binary values are not kept: 1 left out."_s});
+    EXPECT_TRUE(window->windowTitle().endsWith(u"  [Untitled]"_s)) << window->windowTitle().toStdString();
+    EXPECT_EQ(window->panels().text(StatusPanels::Modified), u"Imported"_s);
+    const EntryList &book = window->session().book();
+    ASSERT_EQ(book.count(), 2);
+    EXPECT_EQ(window->findChild<QLineEdit *>(u"ebxKXLastName"_s)->text(), u"Baker"_s);
+    EXPECT_EQ(book.at(1)->Comment.text(), u"Smile ? please"_s);
+    EXPECT_EQ(book.at(2)->Cellular.text(), u"555-0199"_s);
+}
+
+TEST_F(ExchangeWindowTest, VCardImportOfNothingReadableKeepsTheOpenBook)
+{
+    QFile vcf(path(u"broken.vcf"_s));
+    ASSERT_TRUE(vcf.open(QIODevice::WriteOnly));
+    vcf.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Cut;Short\r\n");
+    vcf.close();
+    dialogs.fileNames.push_back(vcf.fileName());
+    trigger(Cmd::ImportVCard);
+
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(
+        dialogs.messages[0],
+        u"No card of %1 could be read.\nThe card at line 1 was skipped: it has no END:VCARD."_s.arg(vcf.fileName()));
+    EXPECT_EQ(window->session().book().count(), 4);
+    EXPECT_EQ(window->session().book().fileName(), path(u"book.kxd"_s));
+}
+
+class VCardExportWindowTest : public ExchangeWindowTest, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(VCardExportWindowTest, ExportsEveryEntryInTheChosenVersion)
+{
+    const QString version = QString::fromLatin1(GetParam());
+    const QString out = path(u"book.vcf"_s);
+    dialogs.fileNames.push_back(out);
+    bool seen = false;
+    whenModal(
+        u"TKXExport2VCard"_s,
+        [version](QDialog *d) {
+            const QString choice = version == u"4.0"_s ? u"rbVCard40"_s : u"rbVCard30"_s;
+            d->findChild<QRadioButton *>(choice)->setChecked(true);
+            button(d, "btnExport")->click();
+        },
+        &seen);
+    trigger(Cmd::ExportVCard);
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
+
+    const VCardImport::FileResult read = VCardImport::readFile(out);
+    ASSERT_TRUE(read.ok) << read.message.toStdString();
+    EXPECT_TRUE(read.read.skipped.empty());
+    const EntryList &book = window->session().book();
+    ASSERT_EQ(static_cast<int>(read.read.cards.size()), book.indexSize());
+    TBookPreferences prefs = window->session().bookPreferences();
+    VCardImport::Summary summary;
+    for (int position = 1; position <= book.indexSize(); ++position) {
+        const VCardCard &card = read.read.cards[static_cast<size_t>(position - 1)];
+        QString written;
+        for (const VCardProperty &property : card.properties)
+            if (property.name == u"VERSION"_s)
+                written = property.value;
+        EXPECT_EQ(written, version);
+        const TPhoneBookEntry back = VCardImport::entryFromCard(card, prefs, summary);
+        const TPhoneBookEntry &entry = *book.at(position);
+        for (const EntryField &field : EntryFields::all())
+            EXPECT_EQ(EntryFields::text(back, field.id), EntryFields::text(entry, field.id))
+                << position << ' ' << field.name;
+        EXPECT_EQ(back.Sex, entry.Sex) << position;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, VCardExportWindowTest, ::testing::Values("3.0", "4.0"));
 
 } // namespace

@@ -64,6 +64,9 @@ int MergedEntryTable::conflictCount() const
 
 void MergedEntryTable::clearEntries()
 {
+    // At once rather than later, so that the choices of the group shown before are gone.
+    for (int row = 0; row < rowCount(); ++row)
+        delete cellWidget(row, 1);
     setRowCount(0);
     m_merge.reset();
 }
