@@ -125,7 +125,7 @@ DuplicatesDialog::DuplicatesDialog(EntryList &book, const TBookPreferences &pref
     layout->addWidget(help);
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
-    resize(960, 620);
+    resize(960, 660);
 
     fillGroupList();
     m_groupList->setCurrentRow(0);
@@ -160,6 +160,7 @@ QWidget *DuplicatesDialog::buildGroupPane()
     m_members->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_members->horizontalHeader()->setStretchLastSection(true);
     m_members->verticalHeader()->hide();
+    m_members->verticalHeader()->setDefaultSectionSize(m_members->fontMetrics().height() + 8);
     m_members->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_members->setSelectionMode(QAbstractItemView::NoSelection);
     connect(m_members, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {

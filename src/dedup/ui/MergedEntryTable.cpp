@@ -43,7 +43,7 @@ QString blockText(const TPhoneBookEntry &entry, FieldId id)
 MergedEntryTable::MergedEntryTable(QWidget *parent) : QTableWidget(0, 2, parent)
 {
     setObjectName(QStringLiteral("tblMerged"));
-    setHorizontalHeaderLabels({QStringLiteral("Field"), QStringLiteral("Merged entry")});
+    setHorizontalHeaderLabels({QStringLiteral("Field"), QStringLiteral("Value")});
     horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
