@@ -124,8 +124,7 @@ std::vector<Group> find(const EntryList &book)
         const bool byEmail = emails.shares(i);
         const bool byPhone = phones.shares(i);
         if (byName || byEmail || byPhone)
-            byRoot[groups.root(i)].push_back(
-                {i + 1, byName ? Reason::Name : byEmail ? Reason::Email : Reason::Phone});
+            byRoot[groups.root(i)].push_back({i + 1, byName ? Reason::Name : byEmail ? Reason::Email : Reason::Phone});
     }
     std::vector<Group> result;
     result.reserve(byRoot.size());

@@ -18,7 +18,7 @@ QString reasonName(Reason reason); // "name", "email", "phone"
 
 struct Member
 {
-    int position; // 1-based, in the book's current order
+    int position;  // 1-based, in the book's current order
     Reason reason; // the first kind of key it shares with another member
 };
 using Group = std::vector<Member>;

@@ -10,14 +10,22 @@ namespace {
 QString plainLetter(QChar c)
 {
     switch (c.unicode()) {
-    case 0x00F8: return QStringLiteral("o");  // ø
-    case 0x00E6: return QStringLiteral("ae"); // æ
-    case 0x0153: return QStringLiteral("oe"); // œ
-    case 0x00DF: return QStringLiteral("ss"); // ß
-    case 0x00F0: return QStringLiteral("d");  // ð
-    case 0x00FE: return QStringLiteral("th"); // þ
-    case 0x0142: return QStringLiteral("l");  // ł
-    default: return QString(c);
+    case 0x00F8:
+        return QStringLiteral("o"); // ø
+    case 0x00E6:
+        return QStringLiteral("ae"); // æ
+    case 0x0153:
+        return QStringLiteral("oe"); // œ
+    case 0x00DF:
+        return QStringLiteral("ss"); // ß
+    case 0x00F0:
+        return QStringLiteral("d"); // ð
+    case 0x00FE:
+        return QStringLiteral("th"); // þ
+    case 0x0142:
+        return QStringLiteral("l"); // ł
+    default:
+        return QString(c);
     }
 }
 

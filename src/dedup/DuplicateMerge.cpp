@@ -76,13 +76,26 @@ DuplicateMerge::DuplicateMerge(const std::vector<const TPhoneBookEntry *> &entri
         if (values.size() > 1)
             m_conflicts.push_back({field.id, std::move(values)});
     }
+    std::vector<std::int32_t> stated;
     for (const TPhoneBookEntry *entry : entries) {
         for (int flag = 0; flag < TPhoneBookEntry::UserFlagCount; ++flag)
             m_merged.setFlag(flag, m_merged.flag(flag) || entry->flag(flag));
         // A stated sex wins over "not applicable" or none.
-        if ((m_merged.Sex != 1 && m_merged.Sex != 2) && (entry->Sex == 1 || entry->Sex == 2))
-            m_merged.Sex = entry->Sex;
+        if ((entry->Sex == 1 || entry->Sex == 2) && std::find(stated.begin(), stated.end(), entry->Sex) == stated.end())
+            stated.push_back(entry->Sex);
     }
+    if (!stated.empty())
+        m_merged.Sex = stated.front();
+    if (stated.size() > 1)
+        m_sexChoices = std::move(stated);
+}
+
+bool DuplicateMerge::chooseSex(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_sexChoices.size()))
+        return false;
+    m_merged.Sex = m_sexChoices[static_cast<size_t>(index)];
+    return true;
 }
 
 bool DuplicateMerge::choose(FieldId field, int index)

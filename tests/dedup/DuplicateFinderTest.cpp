@@ -1,7 +1,8 @@
+#include "dedup/DuplicateFinder.h"
+
 #include "common/EntryBuilder.h"
 #include "core/EntryList.h"
 #include "core/SortKeys.h"
-#include "dedup/DuplicateFinder.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -33,39 +34,71 @@ TEST(DuplicateFinderTest, LookAlikeAndDifferentPairs)
 {
     using F = FieldId;
     const std::vector<Pair> pairs = {
-        {"same name", {{F::LastName, u"Roy"_s}, {F::FirstName, u"Jean"_s}},
-         {{F::LastName, u"Roy"_s}, {F::FirstName, u"Jean"_s}}, Reason::Name},
-        {"case", {{F::LastName, u"ROY"_s}, {F::FirstName, u"jean"_s}},
-         {{F::LastName, u"Roy"_s}, {F::FirstName, u"Jean"_s}}, Reason::Name},
-        {"accents", {{F::LastName, u"Bélanger"_s}, {F::FirstName, u"Hélène"_s}},
-         {{F::LastName, u"Belanger"_s}, {F::FirstName, u"Helene"_s}}, Reason::Name},
-        {"letters without accents", {{F::LastName, u"Søren"_s}, {F::FirstName, u"Æsa"_s}},
-         {{F::LastName, u"soren"_s}, {F::FirstName, u"aesa"_s}}, Reason::Name},
-        {"first and last swapped", {{F::LastName, u"Jean"_s}, {F::FirstName, u"Roy"_s}},
-         {{F::LastName, u"Roy"_s}, {F::FirstName, u"Jean"_s}}, Reason::Name},
-        {"whole name in one field", {{F::LastName, u"Jean Roy"_s}},
-         {{F::LastName, u"Roy"_s}, {F::FirstName, u"Jean"_s}}, Reason::Name},
-        {"extra spaces and comma", {{F::LastName, u"  Roy, "_s}, {F::FirstName, u" Jean  "_s}},
-         {{F::LastName, u"Roy"_s}, {F::FirstName, u"Jean"_s}}, Reason::Name},
-        {"same e-mail, other case and slot", {{F::LastName, u"A"_s}, {F::EMail, u"Jean@Roy.example "_s}},
-         {{F::LastName, u"B"_s}, {F::CieEMail, u"jean@roy.example"_s}}, Reason::Email},
-        {"same phone digits", {{F::LastName, u"A"_s}, {F::Phone1, u"(514) 555-0101"_s}},
-         {{F::LastName, u"B"_s}, {F::Cellular, u"514.555.0101"_s}}, Reason::Phone},
-        {"different first name", {{F::LastName, u"Roy"_s}, {F::FirstName, u"Jean"_s}},
-         {{F::LastName, u"Roy"_s}, {F::FirstName, u"Jeanne"_s}}, std::nullopt},
-        {"one name more", {{F::LastName, u"Roy"_s}, {F::FirstName, u"Jean"_s}},
-         {{F::LastName, u"Roy"_s}, {F::FirstName, u"Jean Paul"_s}}, std::nullopt},
+        {"same name",
+         {{F::LastName, u"Roy"_s}, {F::FirstName, u"Jean"_s}},
+         {{F::LastName, u"Roy"_s}, {F::FirstName, u"Jean"_s}},
+         Reason::Name},
+        {"case",
+         {{F::LastName, u"ROY"_s}, {F::FirstName, u"jean"_s}},
+         {{F::LastName, u"Roy"_s}, {F::FirstName, u"Jean"_s}},
+         Reason::Name},
+        {"accents",
+         {{F::LastName, u"Bélanger"_s}, {F::FirstName, u"Hélène"_s}},
+         {{F::LastName, u"Belanger"_s}, {F::FirstName, u"Helene"_s}},
+         Reason::Name},
+        {"letters without accents",
+         {{F::LastName, u"Søren"_s}, {F::FirstName, u"Æsa"_s}},
+         {{F::LastName, u"soren"_s}, {F::FirstName, u"aesa"_s}},
+         Reason::Name},
+        {"first and last swapped",
+         {{F::LastName, u"Jean"_s}, {F::FirstName, u"Roy"_s}},
+         {{F::LastName, u"Roy"_s}, {F::FirstName, u"Jean"_s}},
+         Reason::Name},
+        {"whole name in one field",
+         {{F::LastName, u"Jean Roy"_s}},
+         {{F::LastName, u"Roy"_s}, {F::FirstName, u"Jean"_s}},
+         Reason::Name},
+        {"extra spaces and comma",
+         {{F::LastName, u"  Roy, "_s}, {F::FirstName, u" Jean  "_s}},
+         {{F::LastName, u"Roy"_s}, {F::FirstName, u"Jean"_s}},
+         Reason::Name},
+        {"same e-mail, other case and slot",
+         {{F::LastName, u"A"_s}, {F::EMail, u"Jean@Roy.example "_s}},
+         {{F::LastName, u"B"_s}, {F::CieEMail, u"jean@roy.example"_s}},
+         Reason::Email},
+        {"same phone digits",
+         {{F::LastName, u"A"_s}, {F::Phone1, u"(514) 555-0101"_s}},
+         {{F::LastName, u"B"_s}, {F::Cellular, u"514.555.0101"_s}},
+         Reason::Phone},
+        {"different first name",
+         {{F::LastName, u"Roy"_s}, {F::FirstName, u"Jean"_s}},
+         {{F::LastName, u"Roy"_s}, {F::FirstName, u"Jeanne"_s}},
+         std::nullopt},
+        {"one name more",
+         {{F::LastName, u"Roy"_s}, {F::FirstName, u"Jean"_s}},
+         {{F::LastName, u"Roy"_s}, {F::FirstName, u"Jean Paul"_s}},
+         std::nullopt},
         {"both nameless", {{F::CieName, u"Acme"_s}}, {{F::CieName, u"Other"_s}}, std::nullopt},
-        {"different e-mail", {{F::LastName, u"A"_s}, {F::EMail, u"a@x.example"_s}},
-         {{F::LastName, u"B"_s}, {F::EMail, u"b@x.example"_s}}, std::nullopt},
-        {"one entry's address twice", {{F::LastName, u"A"_s}, {F::EMail, u"a@x.example"_s}, {F::CieEMail, u"A@x.example"_s}},
-         {{F::LastName, u"B"_s}, {F::EMail, u"b@x.example"_s}}, std::nullopt},
-        {"not an e-mail address", {{F::LastName, u"A"_s}, {F::EMail, u"none"_s}},
-         {{F::LastName, u"B"_s}, {F::EMail, u"none"_s}}, std::nullopt},
-        {"short phone numbers", {{F::LastName, u"A"_s}, {F::Phone1, u"ext. 12"_s}},
-         {{F::LastName, u"B"_s}, {F::Phone2, u"12"_s}}, std::nullopt},
-        {"phone digits differ", {{F::LastName, u"A"_s}, {F::Phone1, u"555-0101"_s}},
-         {{F::LastName, u"B"_s}, {F::Phone1, u"555-0102"_s}}, std::nullopt},
+        {"different e-mail",
+         {{F::LastName, u"A"_s}, {F::EMail, u"a@x.example"_s}},
+         {{F::LastName, u"B"_s}, {F::EMail, u"b@x.example"_s}},
+         std::nullopt},
+        {"one entry's address twice",
+         {{F::LastName, u"A"_s}, {F::EMail, u"a@x.example"_s}, {F::CieEMail, u"A@x.example"_s}},
+         {{F::LastName, u"B"_s}, {F::EMail, u"b@x.example"_s}},
+         std::nullopt},
+        {"not an e-mail address",
+         {{F::LastName, u"A"_s}, {F::EMail, u"none"_s}},
+         {{F::LastName, u"B"_s}, {F::EMail, u"none"_s}},
+         std::nullopt},
+        {"short phone numbers",
+         {{F::LastName, u"A"_s}, {F::Phone1, u"ext. 12"_s}},
+         {{F::LastName, u"B"_s}, {F::Phone2, u"12"_s}},
+         std::nullopt},
+        {"phone digits differ",
+         {{F::LastName, u"A"_s}, {F::Phone1, u"555-0101"_s}},
+         {{F::LastName, u"B"_s}, {F::Phone1, u"555-0102"_s}},
+         std::nullopt},
     };
     for (const Pair &pair : pairs) {
         EntryList book;
@@ -108,10 +141,8 @@ TEST(DuplicateFinderTest, GroupsJoinThroughAnyKeyInBookOrder)
         return out;
     };
     EXPECT_EQ(positions(groups[0]), (std::vector<std::pair<int, Reason>>{{1, Reason::Phone}, {7, Reason::Phone}}));
-    EXPECT_EQ(positions(groups[1]), (std::vector<std::pair<int, Reason>>{{3, Reason::Name},
-                                                                         {4, Reason::Name},
-                                                                         {5, Reason::Email},
-                                                                         {6, Reason::Phone}}));
+    EXPECT_EQ(positions(groups[1]), (std::vector<std::pair<int, Reason>>{
+                                        {3, Reason::Name}, {4, Reason::Name}, {5, Reason::Email}, {6, Reason::Phone}}));
     EXPECT_EQ(DuplicateFinder::reasonName(Reason::Email), u"email"_s);
 }
 

@@ -1,5 +1,6 @@
-#include "common/EntryBuilder.h"
 #include "dedup/DuplicateMerge.h"
+
+#include "common/EntryBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,43 @@ TEST(DuplicateMergeTest, JoinedCommentIsCutToTheField)
     DuplicateMerge merge({&a, &b});
     EXPECT_EQ(merge.merged().Comment.length(), decltype(a.Comment)::Capacity);
     EXPECT_TRUE(merge.merged().Comment.text().startsWith(half + u"\r\ny"_s));
+}
+
+TEST(DuplicateMergeTest, MaleAndFemaleAreAChoiceNotApplicableIsNot)
+{
+    struct Case
+    {
+        std::vector<std::int32_t> sexes;
+        std::int32_t merged;
+        std::vector<std::int32_t> choices;
+    };
+    const Case cases[] = {
+        {{3, 2, 3}, 2, {}},
+        {{0, 3}, 0, {}}, // nothing stated: the first entry's value stays
+        {{2, 3, 1, 2}, 2, {2, 1}},
+    };
+    for (const Case &c : cases) {
+        std::vector<TPhoneBookEntry> entries;
+        for (std::int32_t sex : c.sexes) {
+            entries.push_back(entryWith({{FieldId::LastName, u"Roy"_s}}));
+            entries.back().Sex = sex;
+        }
+        std::vector<const TPhoneBookEntry *> pointers;
+        for (const TPhoneBookEntry &e : entries)
+            pointers.push_back(&e);
+        DuplicateMerge merge(pointers);
+        EXPECT_EQ(merge.merged().Sex, c.merged) << c.sexes.size();
+        EXPECT_EQ(merge.sexChoices(), c.choices) << c.sexes.size();
+    }
+    TPhoneBookEntry a = entryWith({});
+    a.Sex = 1;
+    TPhoneBookEntry b = entryWith({});
+    b.Sex = 2;
+    DuplicateMerge merge({&a, &b});
+    EXPECT_TRUE(merge.chooseSex(1));
+    EXPECT_EQ(merge.merged().Sex, 2);
+    EXPECT_FALSE(merge.chooseSex(2));
+    EXPECT_EQ(merge.merged().Sex, 2);
 }
 
 } // namespace

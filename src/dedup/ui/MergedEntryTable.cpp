@@ -92,8 +92,8 @@ void MergedEntryTable::addRow(const QString &caption, const QString &value)
     setItem(row, 1, new QTableWidgetItem(value));
 }
 
-void MergedEntryTable::addChoiceRow(const QString &caption, const DuplicateMerge::Conflict &conflict,
-                                    const std::vector<const TPhoneBookEntry *> &entries, const QStringList &labels)
+void MergedEntryTable::addChoiceRow(const QString &caption, const QString &name, const QStringList &choices,
+                                    const std::function<void(int)> &choose)
 {
     const int row = rowCount();
     insertRow(row);
@@ -105,21 +105,60 @@ void MergedEntryTable::addChoiceRow(const QString &caption, const DuplicateMerge
     setItem(row, 0, label);
 
     auto *box = new QComboBox(this);
-    box->setObjectName(QStringLiteral("cbx") + QString::fromLatin1(EntryFields::field(conflict.field).name));
+    box->setObjectName(QStringLiteral("cbx") + name);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    for (const QByteArray &value : conflict.values) {
-        QStringList holders;
-        for (size_t i = 0; i < entries.size(); ++i)
-            if (EntryFields::bytes(*entries[i], conflict.field) == QByteArrayView(value))
-                holders << labels.value(static_cast<int>(i));
-        box->addItem(QStringLiteral("%1    (%2)").arg(shown(value), holders.join(QLatin1String(", "))));
-    }
-    const FieldId field = conflict.field;
-    connect(box, &QComboBox::currentIndexChanged, this, [this, field](int index) {
-        if (m_merge)
-            m_merge->choose(field, index);
-    });
+    box->addItems(choices);
+    connect(box, &QComboBox::currentIndexChanged, this, choose);
     setCellWidget(row, 1, box);
+}
+
+// Each value with the entries that hold it: "Laval    (#4, #6)".
+QStringList MergedEntryTable::choiceTexts(const QStringList &values, const std::function<bool(size_t, int)> &holds,
+                                          const QStringList &labels, size_t entryCount)
+{
+    QStringList texts;
+    for (int v = 0; v < values.size(); ++v) {
+        QStringList holders;
+        for (size_t i = 0; i < entryCount; ++i)
+            if (holds(i, v))
+                holders << labels.value(static_cast<int>(i));
+        texts << QStringLiteral("%1    (%2)").arg(values[v], holders.join(QLatin1String(", ")));
+    }
+    return texts;
+}
+
+void MergedEntryTable::addFieldChoiceRow(const QString &caption, const DuplicateMerge::Conflict &conflict,
+                                         const std::vector<const TPhoneBookEntry *> &entries, const QStringList &labels)
+{
+    QStringList values;
+    for (const QByteArray &value : conflict.values)
+        values << shown(value);
+    const auto holds = [&](size_t entry, int value) {
+        return EntryFields::bytes(*entries[entry], conflict.field) ==
+               QByteArrayView(conflict.values[static_cast<size_t>(value)]);
+    };
+    const FieldId field = conflict.field;
+    addChoiceRow(caption, QString::fromLatin1(EntryFields::field(field).name),
+                 choiceTexts(values, holds, labels, entries.size()), [this, field](int index) {
+                     if (m_merge)
+                         m_merge->choose(field, index);
+                 });
+}
+
+void MergedEntryTable::addSexChoiceRow(const std::vector<const TPhoneBookEntry *> &entries, const QStringList &labels)
+{
+    const std::vector<std::int32_t> &sexes = m_merge->sexChoices();
+    QStringList values;
+    for (std::int32_t sex : sexes)
+        values << TPhoneBookEntry::sexText(sex);
+    const auto holds = [&](size_t entry, int value) {
+        return entries[entry]->Sex == sexes[static_cast<size_t>(value)];
+    };
+    addChoiceRow(QStringLiteral("Sex"), QStringLiteral("Sex"), choiceTexts(values, holds, labels, entries.size()),
+                 [this](int index) {
+                     if (m_merge)
+                         m_merge->chooseSex(index);
+                 });
 }
 
 void MergedEntryTable::setEntries(const std::vector<const TPhoneBookEntry *> &entries, const QStringList &labels,
@@ -143,7 +182,7 @@ void MergedEntryTable::setEntries(const std::vector<const TPhoneBookEntry *> &en
         const auto conflict = std::find_if(m_merge->conflicts().begin(), m_merge->conflicts().end(),
                                            [id](const DuplicateMerge::Conflict &c) { return c.field == id; });
         if (conflict != m_merge->conflicts().end())
-            addChoiceRow(caption, *conflict, entries, labels);
+            addFieldChoiceRow(caption, *conflict, entries, labels);
         else
             addRow(caption, value);
     }
@@ -156,7 +195,10 @@ void MergedEntryTable::setEntries(const std::vector<const TPhoneBookEntry *> &en
         flags << (name.isEmpty() ? QStringLiteral("Flag %1").arg(flag + 1) : name);
     }
     addSection(QStringLiteral("Other"));
-    addRow(QStringLiteral("Sex"), TPhoneBookEntry::sexText(merged.Sex));
+    if (m_merge->sexChoices().empty())
+        addRow(QStringLiteral("Sex"), TPhoneBookEntry::sexText(merged.Sex));
+    else
+        addSexChoiceRow(entries, labels);
     addRow(QStringLiteral("Flags"), flags.isEmpty() ? QStringLiteral("(none)") : flags.join(QLatin1String(", ")));
     resizeRowsToContents();
 }
