@@ -16,6 +16,7 @@ public:
     double previewWidth = 8.0;   // inches, portrait
     double previewHeight = 10.5; // inches, portrait
     bool landscape = false;
+    bool previewRulers = false; // inch rulers along the preview's page
 
     // Adds a control (grids get their cells and column widths); returns its index.
     int add(PageControl control);

@@ -7,6 +7,8 @@
 #include "print/layouts/TemplateParts.h"
 #include "print/ui/PrintOutput.h"
 #include "print/ui/PrintRoad.h"
+#include "print/ui/PreviewRuler.h"
+#include "print/ui/PreviewSheet.h"
 #include "print/ui/TPreviewWindow.h"
 #include "print/ui/TPrintAPhoneBook.h"
 #include "print/ui/TPrintFilters.h"
@@ -125,6 +127,45 @@ TEST(PrintDialogsTest, PreviewZoomsAndStepsThroughPages)
     EXPECT_EQ(shown, 2);
     child<QToolButton>(&preview, "PrintButton")->click();
     EXPECT_EQ(preview.result(), TPreviewWindow::PrintRequested);
+}
+
+TEST(PrintDialogsTest, PreviewRulersLieAlongThePageAndFollowTheZoom)
+{
+    PageTemplate page;
+    page.previewRulers = true;
+    page.add(TemplateParts::shape("inch", QRect(0, 0, 96, 96), ShapeKind::Rectangle));
+    TPreviewWindow preview(page, 1.0, {});
+    preview.show();
+    auto *sheet = child<PreviewSheet>(&preview, "PaintBox");
+    auto *across = child<PreviewRuler>(&preview, "HorzRuler");
+    auto *down = child<PreviewRuler>(&preview, "VertRuler");
+    ASSERT_TRUE(sheet && across && down);
+    // On the page, so they scroll with it; the page box grows by the ruler width.
+    EXPECT_EQ(across->parentWidget(), sheet);
+    EXPECT_EQ(sheet->pageBox().size(), QSize(768 + 32, 1008 + 32));
+    EXPECT_TRUE(across->isVisible());
+    EXPECT_EQ(across->geometry(), QRect(sheet->pageBox().topLeft(), QSize(800, 32)));
+    EXPECT_EQ(down->geometry(), QRect(sheet->pageBox().topLeft(), QSize(32, 1040)));
+
+    // The inch tick is 24 pixels long, a twelfth 6; the page's origin lies under the first tick.
+    const QImage ruler = across->grab().toImage();
+    EXPECT_EQ(QColor(ruler.pixel(128, 23)), QColor(Qt::black));
+    EXPECT_EQ(QColor(ruler.pixel(128, 24)), QColor(Qt::white));
+    EXPECT_EQ(QColor(ruler.pixel(40, 5)), QColor(Qt::black));
+    EXPECT_EQ(QColor(ruler.pixel(40, 6)), QColor(Qt::white));
+    const QImage shown = sheet->grab().toImage();
+    const QPoint origin = sheet->pageBox().topLeft() + QPoint(32, 32);
+    EXPECT_EQ(QColor(shown.pixel(origin + QPoint(0, 50))), QColor(Qt::black));
+    EXPECT_EQ(QColor(shown.pixel(origin + QPoint(-1, 50))), QColor(Qt::white));
+
+    child<QToolButton>(&preview, "ZoomOutButton")->click(); // scale 1.5
+    EXPECT_EQ(across->size(), QSize(512 + 21, 21));
+    EXPECT_EQ(down->size(), QSize(21, 672 + 21));
+    EXPECT_EQ(across->pos(), sheet->pageBox().topLeft());
+
+    preview.setPreviewRulers(false);
+    EXPECT_FALSE(across->isVisible());
+    EXPECT_EQ(sheet->pageBox().size(), QSize(512, 672));
 }
 
 // Answers each modal dialog as it comes up, by its object name.

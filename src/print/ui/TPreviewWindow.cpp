@@ -85,7 +85,8 @@ QString TPreviewWindow::zoomText() const
 
 void TPreviewWindow::chooseZoom(const QString &text)
 {
-    PreviewZoom::Page page{m_page.designPixelsPerInch, m_page.previewWidth, m_page.previewHeight, 0, m_page.landscape};
+    PreviewZoom::Page page{m_page.designPixelsPerInch, m_page.previewWidth, m_page.previewHeight,
+                           m_sheet->rulerWidth(), m_page.landscape};
     const std::optional<double> scale = PreviewZoom::scaleForChoice(text, page, m_scroll->viewport()->size());
     if (!scale) {
         m_zoom->setCurrentText(QStringLiteral("100%"));
@@ -94,6 +95,17 @@ void TPreviewWindow::chooseZoom(const QString &text)
         m_scale = *scale;
     }
     layOut();
+}
+
+void TPreviewWindow::setPreviewRulers(bool on)
+{
+    m_sheet->setRulers(on);
+    layOut();
+}
+
+bool TPreviewWindow::previewRulers() const
+{
+    return m_sheet->rulers();
 }
 
 void TPreviewWindow::zoomBy(double scale)

@@ -32,6 +32,9 @@ public:
     QString zoomText() const;
     // Applies a zoom box choice as the box does.
     void chooseZoom(const QString &text);
+    // Inch rulers along the top and left of the page (off unless the template asks for them).
+    void setPreviewRulers(bool on);
+    bool previewRulers() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
