@@ -43,6 +43,7 @@ public:
     // Where loads and saves report their progress (the file gauge), 0 to 100.
     void setProgress(std::function<void(int percent)> progress) { m_services.progress = std::move(progress); }
     void setSortingNotice(std::function<void(bool busy)> sorting) { m_services.sorting = std::move(sorting); }
+    const std::function<void(bool busy)> &sortingNotice() const { return m_services.sorting; }
 
     // A fresh untitled book with one entry made from the default entry, not modified.
     void newBook();

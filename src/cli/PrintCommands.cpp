@@ -161,7 +161,7 @@ int printBook(const QStringList &arguments)
         printError(result.message);
         return 1;
     }
-    QTextStream(stdout) << QStringLiteral("%1 sheets printed\n").arg(result.pages);
+    QTextStream(stdout) << result.pages << (result.pages == 1 ? " sheet printed\n" : " sheets printed\n");
     return 0;
 }
 

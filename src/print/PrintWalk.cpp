@@ -20,7 +20,7 @@ std::vector<const TPhoneBookEntry *> PrintWalk::lastNameOrder(const EntryList &b
 {
     std::vector<const TPhoneBookEntry *> order;
     order.reserve(static_cast<size_t>(book.count()));
-    if (book.sortType() == SortKeys::LastName && book.indexSize() == book.count()) {
+    if (!needsTemporaryOrder(book)) {
         for (int i = 1; i <= book.indexSize(); ++i)
             order.push_back(book.at(i));
         return order;
@@ -41,6 +41,11 @@ std::vector<const TPhoneBookEntry *> PrintWalk::lastNameOrder(const EntryList &b
     for (const Keyed &k : keyed)
         order.push_back(k.entry);
     return order;
+}
+
+bool PrintWalk::needsTemporaryOrder(const EntryList &book)
+{
+    return book.sortType() != SortKeys::LastName || book.indexSize() != book.count();
 }
 
 int PrintWalk::skipFrom(int position) const

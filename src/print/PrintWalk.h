@@ -19,6 +19,8 @@ public:
     // The book's entries in last-name order: its own index when it is sorted by last name,
     // otherwise a temporary one built the same way.
     static std::vector<const TPhoneBookEntry *> lastNameOrder(const EntryList &book);
+    // Whether lastNameOrder has to build that temporary order (the book is sorted otherwise).
+    static bool needsTemporaryOrder(const EntryList &book);
 
     int size() const { return static_cast<int>(m_entries.size()); }
     const TPhoneBookEntry &entry(int position) const { return *m_entries[static_cast<size_t>(position)]; }

@@ -55,6 +55,7 @@ protected:
         p.start(QStringLiteral(TELVANE_CLI), args);
         p.waitForFinished(60000);
         m_err = QString::fromUtf8(p.readAllStandardError());
+        m_out = QString::fromUtf8(p.readAllStandardOutput());
         return p.exitCode();
     }
     QString text(const QString &pdf)
@@ -71,11 +72,13 @@ protected:
     QProcessEnvironment m_env;
     QString m_book;
     QString m_err;
+    QString m_out;
 };
 
 TEST_F(PrintCliTest, AddressBookPagesInLastNameOrder)
 {
     ASSERT_EQ(run({"print", "--style", "2", "--pdf", out(), m_book}), 0) << m_err.toStdString();
+    EXPECT_EQ(m_out, "4 sheets printed\n");
     const QString pdf = text(out());
     EXPECT_EQ(pageCount(out()), 4); // cover, A, B, C
     EXPECT_TRUE(pdf.contains("Personal"));
@@ -126,8 +129,43 @@ TEST_F(PrintCliTest, ExitCodesAndWhatIsPrinted)
         EXPECT_EQ(pageCount(out()), c.pages) << what.toStdString();
         const QString pdf = text(out());
         EXPECT_TRUE(pdf.contains(QLatin1String(c.present))) << what.toStdString();
-        if (*c.absent)
+        if (*c.absent) {
             EXPECT_FALSE(pdf.contains(QLatin1String(c.absent))) << what.toStdString();
+        }
+    }
+}
+
+// The sample book has one page per initial from A to S after its cover (20 pages): a letter
+// prints its page when an entry starts with it, and letters or pages past the book print nothing.
+TEST_F(PrintCliTest, LettersAndPagesOfTheSampleBook)
+{
+    const struct
+    {
+        QStringList options;
+        int exitCode;
+        const char *present; // nullptr: no file
+        const char *said;
+    } cases[] = {
+        {{"--letters", "Q"}, 0, "Quintero", "1 sheet printed\n"},
+        {{"--letters", "XYZ"}, 1, nullptr, ""},
+        {{"--pages", "20-99"}, 0, "Smith", "1 sheet printed\n"},
+        {{"--pages", "21-30"}, 1, nullptr, ""},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(out());
+        const QString what = c.options.join(' ');
+        EXPECT_EQ(
+            run(QStringList{"print", "--style", "2"} + c.options + QStringList{"--pdf", out(), TELVANE_SAMPLE_BOOK}),
+            c.exitCode)
+            << what.toStdString() << " " << m_err.toStdString();
+        EXPECT_EQ(m_out, QLatin1String(c.said)) << what.toStdString();
+        if (!c.present) {
+            EXPECT_FALSE(QFile::exists(out())) << what.toStdString();
+            EXPECT_TRUE(m_err.contains("nothing was printed")) << what.toStdString();
+            continue;
+        }
+        EXPECT_EQ(pageCount(out()), 1) << what.toStdString();
+        EXPECT_TRUE(text(out()).contains(QLatin1String(c.present))) << what.toStdString();
     }
 }
 

@@ -68,8 +68,9 @@ TEST_F(PrintJobTest, PageSelection)
     for (const Case &c : cases) {
         job();
         EXPECT_EQ(printed(c.selection), c.pages) << c.what;
-        if (!c.pages.isEmpty())
+        if (!c.pages.isEmpty()) {
             EXPECT_EQ(m_job->printedLetters(), QString::fromLatin1(c.letters)) << c.what;
+        }
     }
 }
 

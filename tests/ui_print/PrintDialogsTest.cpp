@@ -5,14 +5,15 @@
 #include "prefs/TBookPreferences.h"
 #include "print/PrintStyle.h"
 #include "print/layouts/TemplateParts.h"
-#include "print/ui/PrintOutput.h"
-#include "print/ui/PrintRoad.h"
 #include "print/ui/PreviewRuler.h"
 #include "print/ui/PreviewSheet.h"
+#include "print/ui/PrintOutput.h"
+#include "print/ui/PrintRoad.h"
 #include "print/ui/TPreviewWindow.h"
 #include "print/ui/TPrintAPhoneBook.h"
 #include "print/ui/TPrintFilters.h"
 #include "print/ui/TPrintOptions.h"
+#include "ui_print/ModalScript.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -167,31 +168,6 @@ TEST(PrintDialogsTest, PreviewRulersLieAlongThePageAndFollowTheZoom)
     EXPECT_FALSE(across->isVisible());
     EXPECT_EQ(sheet->pageBox().size(), QSize(512, 672));
 }
-
-// Answers each modal dialog as it comes up, by its object name.
-class ModalScript
-{
-public:
-    void then(const QString &dialog, std::function<void(QWidget *)> step) { m_steps.push_back({dialog, step}); }
-    void start()
-    {
-        m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || m_steps.empty() || modal->objectName() != m_steps.front().first)
-                return;
-            auto step = m_steps.front().second;
-            m_steps.pop_front();
-            step(modal);
-        });
-        m_timer.start();
-    }
-    bool done() const { return m_steps.empty(); }
-
-private:
-    std::deque<std::pair<QString, std::function<void(QWidget *)>>> m_steps;
-    QTimer m_timer;
-};
 
 TEST(PrintRoadTest, PrintsToAPdfFileAndKeepsTheStylesLetters)
 {

@@ -96,7 +96,6 @@ void TMainWindow::connectCommands()
 {
     MainActions &a = *m_actions;
     m_printCommands = new PrintCommandHandlers(this, *m_session, m_settings);
-    m_printCommands = new PrintCommandHandlers(this, *m_session, m_settings);
     a.bind(Cmd::FilePrint, m_printCommands, &PrintCommandHandlers::FilePrint);
     a.bind(Cmd::FilePreview, m_printCommands, &PrintCommandHandlers::FilePreview);
     a.bind(Cmd::FilePrintEnvelope, m_printCommands, &PrintCommandHandlers::FilePrintEnveloppe);

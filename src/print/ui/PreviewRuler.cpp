@@ -5,8 +5,7 @@
 #include <QPainter>
 #include <cmath>
 
-PreviewRuler::PreviewRuler(Qt::Orientation orientation, QWidget *parent)
-    : QWidget(parent), m_orientation(orientation)
+PreviewRuler::PreviewRuler(Qt::Orientation orientation, QWidget *parent) : QWidget(parent), m_orientation(orientation)
 {
     setObjectName(orientation == Qt::Horizontal ? QStringLiteral("HorzRuler") : QStringLiteral("VertRuler"));
     setAttribute(Qt::WA_OpaquePaintEvent);

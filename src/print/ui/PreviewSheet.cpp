@@ -9,8 +9,8 @@
 #include <QPainter>
 
 PreviewSheet::PreviewSheet(const PageTemplate &page, QWidget *parent)
-    : QWidget(parent), m_page(page), m_rulers(page.previewRulers),
-      m_horizontal(new PreviewRuler(Qt::Horizontal, this)), m_vertical(new PreviewRuler(Qt::Vertical, this))
+    : QWidget(parent), m_page(page), m_rulers(page.previewRulers), m_horizontal(new PreviewRuler(Qt::Horizontal, this)),
+      m_vertical(new PreviewRuler(Qt::Vertical, this))
 {
     setObjectName(QStringLiteral("PaintBox"));
     m_horizontal->hide();

@@ -16,13 +16,15 @@ PrintCommandHandlers::PrintCommandHandlers(QWidget *window, BookSession &session
 
 void PrintCommandHandlers::FilePrint()
 {
-    PrintRoad({m_window, m_session.book(), m_session.bookPreferences(), m_settings, m_session.book().fileName()})
+    PrintRoad({m_window, m_session.book(), m_session.bookPreferences(), m_settings, m_session.book().fileName(),
+               m_session.sortingNotice()})
         .filePrint();
 }
 
 void PrintCommandHandlers::FilePreview()
 {
-    PrintRoad({m_window, m_session.book(), m_session.bookPreferences(), m_settings, m_session.book().fileName()})
+    PrintRoad({m_window, m_session.book(), m_session.bookPreferences(), m_settings, m_session.book().fileName(),
+               m_session.sortingNotice()})
         .filePreview();
 }
 

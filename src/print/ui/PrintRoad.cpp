@@ -60,6 +60,17 @@ int PrintRoad::chooseStyle(bool forPreview)
     return dialog.style();
 }
 
+std::vector<const TPhoneBookEntry *> PrintRoad::lastNameOrder() const
+{
+    const bool temporary = PrintWalk::needsTemporaryOrder(m_context.book);
+    if (temporary && m_context.sorting)
+        m_context.sorting(true);
+    std::vector<const TPhoneBookEntry *> order = PrintWalk::lastNameOrder(m_context.book);
+    if (temporary && m_context.sorting)
+        m_context.sorting(false);
+    return order;
+}
+
 void PrintRoad::filePrint()
 {
     if (const int style = chooseStyle(false))
@@ -96,7 +107,7 @@ void PrintRoad::printStyle(int style)
     const std::optional<PrintFilter> filter = chooseFilter(style, prefs, m_context.window);
     if (!filter)
         return;
-    const PrintWalk walk(PrintWalk::lastNameOrder(m_context.book), *filter);
+    const PrintWalk walk(lastNameOrder(), *filter);
     const auto layout =
         createLayout(style, walk, BookPrint::context(m_context.settings.record, prefs, QDateTime::currentDateTime()));
     PrintJob job(*layout);
@@ -167,7 +178,7 @@ bool PrintRoad::previewStyle(int style)
     const std::optional<PrintFilter> filter = chooseFilter(style, m_context.preferences, m_context.window);
     if (!filter)
         return false;
-    const PrintWalk walk(PrintWalk::lastNameOrder(m_context.book), *filter);
+    const PrintWalk walk(lastNameOrder(), *filter);
     const auto layout = createLayout(
         style, walk,
         BookPrint::context(m_context.settings.record, m_context.preferences, QDateTime::currentDateTime()));

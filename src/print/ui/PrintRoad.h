@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <vector>
 
 class EntryList;
+struct TPhoneBookEntry;
 class QWidget;
 struct ProgramSettings;
 struct TBookPreferences;
@@ -19,6 +22,9 @@ public:
         TBookPreferences &preferences;
         ProgramSettings &settings;
         QString documentName; // the book's full file name
+        // Told true before a temporary last-name order is built and false after (the window
+        // shows its sorting notice).
+        std::function<void(bool busy)> sorting = {};
     };
 
     explicit PrintRoad(const Context &context) : m_context(context) {}
@@ -33,6 +39,7 @@ public:
 
 private:
     int chooseStyle(bool forPreview);
+    std::vector<const TPhoneBookEntry *> lastNameOrder() const;
 
     Context m_context;
 };

@@ -85,8 +85,8 @@ QString TPreviewWindow::zoomText() const
 
 void TPreviewWindow::chooseZoom(const QString &text)
 {
-    PreviewZoom::Page page{m_page.designPixelsPerInch, m_page.previewWidth, m_page.previewHeight,
-                           m_sheet->rulerWidth(), m_page.landscape};
+    PreviewZoom::Page page{m_page.designPixelsPerInch, m_page.previewWidth, m_page.previewHeight, m_sheet->rulerWidth(),
+                           m_page.landscape};
     const std::optional<double> scale = PreviewZoom::scaleForChoice(text, page, m_scroll->viewport()->size());
     if (!scale) {
         m_zoom->setCurrentText(QStringLiteral("100%"));
