@@ -1,16 +1,18 @@
 #include "print/PdfTarget.h"
 
+#include "support/AtomicFile.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace PdfTarget {
 
 Result write(const QString &path, const QString &title, QSizeF paperInches, bool landscape,
              const std::function<QString(QPagedPaintDevice &)> &draw)
 {
-    QSaveFile file(path);
+    // Never a FIFO, device or folder in place of the file, and never half a file.
+    AtomicFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {false, QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString())};
     QString error;
@@ -25,7 +27,7 @@ Result write(const QString &path, const QString &title, QSizeF paperInches, bool
         error = draw(writer);
     }
     if (!error.isEmpty()) {
-        file.cancelWriting();
+        file.discard();
         return {false, error};
     }
     if (!file.commit())

@@ -5,11 +5,14 @@
 #include "storage/BookFile.h"
 #include "storage/Protection.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -178,6 +181,21 @@ TEST_F(PrintCliTest, AFailedPrintKeepsTheEarlierFile)
     EXPECT_EQ(run({"print", "--style", "2", "--pages", "8-9", "--pdf", out(), m_book}), 1);
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), "earlier");
+}
+
+TEST_F(PrintCliTest, OnlyARegularFileIsReplaced)
+{
+    const QString fifo = m_dir.filePath("pipe.pdf");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = m_dir.filePath("folder.pdf");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const QString &target : {fifo, folder}) {
+        EXPECT_EQ(run({"print", "--style", "2", "--pdf", target, m_book}), 1) << target.toStdString();
+        EXPECT_TRUE(m_err.contains("not a regular file")) << m_err.toStdString();
+        EXPECT_EQ(run({"envelope", "--entry", "1", "--pdf", target, m_book}), 1) << target.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+    EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 
 TEST_F(PrintCliTest, Envelopes)
