@@ -86,7 +86,11 @@ std::optional<PageSelection> pageRange(const QString &text)
     if (!m.hasMatch() || text.isEmpty() || text == QLatin1String("-"))
         return std::nullopt;
     const int from = m.captured(1).toInt();
-    const int to = m.captured(2).isEmpty() ? from : m.captured(3).toInt();
+    const QString toText = m.captured(2).isEmpty() ? m.captured(1) : m.captured(3);
+    int to = toText.toInt();
+    // A To typed below From becomes From, as when the box is left; only an empty To means the last page.
+    if (!toText.isEmpty() && to < qMax(from, 1))
+        to = qMax(from, 1);
     return PageSelection::pages(from, to);
 }
 

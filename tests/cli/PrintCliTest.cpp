@@ -105,6 +105,9 @@ TEST_F(PrintCliTest, ExitCodesAndWhatIsPrinted)
     } cases[] = {
         {{"--style", "3", "--pages", "3-4"}, 0, 2, "Baker", "Abel"},
         {{"--style", "3", "--pages", "9-9"}, 1, -1, "", ""},
+        {{"--style", "3", "--pages", "3-0"}, 0, 1, "Baker", "Cole"},  // To below From becomes From
+        {{"--style", "3", "--pages", "0"}, 0, 1, "Personal", "Abel"}, // From below 1 becomes 1
+        {{"--style", "3", "--pages", "3-"}, 0, 2, "Cole", "Abel"},    // an empty To is the last page
         {{"--style", "5", "--letters", "cz"}, 0, 1, "Cole", "Baker"},
         {{"--style", "5", "--letters", "Z"}, 1, -1, "", ""},
         {{"--style", "2", "--flags", "1"}, 0, 2, "Abel", "Baker"},
