@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -164,9 +165,27 @@ TEST(PrintDialogsTest, PreviewRulersLieAlongThePageAndFollowTheZoom)
     EXPECT_EQ(down->size(), QSize(21, 672 + 21));
     EXPECT_EQ(across->pos(), sheet->pageBox().topLeft());
 
+    // Fitting the width counts the ruler band.
+    const int viewport = child<QScrollArea>(&preview, "ScrollBox")->viewport()->width();
+    preview.chooseZoom("Fit page width");
+    EXPECT_DOUBLE_EQ(preview.scale(), (768.0 + 32 + 80) / viewport);
+
     preview.setPreviewRulers(false);
     EXPECT_FALSE(across->isVisible());
-    EXPECT_EQ(sheet->pageBox().size(), QSize(512, 672));
+    preview.chooseZoom("50%");
+    EXPECT_EQ(sheet->pageBox().size(), QSize(384, 504));
+}
+
+TEST(PrintDialogsTest, LandscapeRulersRunAlongTheLongSide)
+{
+    PageTemplate page;
+    page.previewRulers = true;
+    page.landscape = true;
+    TPreviewWindow preview(page, 1.0, {});
+    preview.show();
+    EXPECT_EQ(child<PreviewRuler>(&preview, "HorzRuler")->size(), QSize(1008 + 32, 32));
+    EXPECT_EQ(child<PreviewRuler>(&preview, "VertRuler")->size(), QSize(32, 768 + 32));
+    EXPECT_EQ(child<PreviewRuler>(&preview, "HorzRuler")->marks().ticks.back().at, 1040); // 10.5 in of twelfths
 }
 
 TEST(PrintRoadTest, PrintsToAPdfFileAndKeepsTheStylesLetters)
