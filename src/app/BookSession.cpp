@@ -78,6 +78,7 @@ void BookSession::dropBook()
     m_book.clear();
     m_book.clearModified();
     m_incomplete = false;
+    m_history.clear();
 }
 
 void BookSession::chooseSortType()
@@ -95,6 +96,7 @@ void BookSession::newBook()
     m_preferencesBook.clear();
     m_book.add(m_bookPreferences.DefaultEntry);
     m_book.clearModified();
+    m_history.clear();
 }
 
 namespace {
@@ -169,12 +171,14 @@ BookSession::OpenResult BookSession::open(const QString &path)
     readPreferencesOf(path);
     m_preferencesBook = path;
     sortBy(m_book.sortType());
+    m_history.clear();
     return OpenResult::Opened;
 }
 
 BookFile::SaveResult BookSession::saveTo(const QString &path)
 {
     m_services.generalLog.add(LogMessages::savedBook(path));
+    m_history.endEdit();
     m_book.setFileName(path);
     const BookFile::SaveResult result = saveBookFile(path, m_book, m_protection, DateText::userFormat(),
                                                      m_settings.record.CreateBackup != 0, m_services.progress);
@@ -184,6 +188,7 @@ BookFile::SaveResult BookSession::saveTo(const QString &path)
         return result;
     }
     m_book.clearModified();
+    m_history.markClean();
     m_incomplete = false;
     // The preferences travel with the book to its new name.
     m_preferencesBook = path;

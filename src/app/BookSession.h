@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EntryList.h"
+#include "history/BookHistory.h"
 #include "prefs/TBookPreferences.h"
 #include "storage/BookFile.h"
 #include "storage/Protection.h"
@@ -39,6 +40,8 @@ public:
     Protection &protection() { return m_protection; }
     const Protection &protection() const { return m_protection; }
     TBookPreferences &bookPreferences() { return m_bookPreferences; }
+    // Undo and redo of the open book; New, Open and Close empty it.
+    BookHistory &history() { return m_history; }
     bool hasOpenBook() const { return !m_book.isEmpty(); }
     // Where loads and saves report their progress (the file gauge), 0 to 100.
     void setProgress(std::function<void(int percent)> progress) { m_services.progress = std::move(progress); }
@@ -114,6 +117,7 @@ private:
     ProgramSettings &m_settings;
     Services m_services;
     EntryList m_book;
+    BookHistory m_history{m_book};
     Protection m_protection;
     TBookPreferences m_bookPreferences;
     bool m_incomplete = false;

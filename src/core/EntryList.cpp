@@ -28,6 +28,7 @@ TPhoneBookEntry &EntryList::pushFront(const TPhoneBookEntry &entry)
 void EntryList::clear()
 {
     ++m_structureVersion;
+    ++m_generation;
     m_index.clear();
     m_chain.clear();
     m_position = 0;
@@ -36,6 +37,7 @@ void EntryList::clear()
 EntryList::Chain EntryList::takeChain()
 {
     ++m_structureVersion;
+    ++m_generation;
     m_index.clear();
     m_position = 0;
     Chain taken;
@@ -159,7 +161,7 @@ TPhoneBookEntry *EntryList::duplicate()
     return &entry;
 }
 
-EntryList::DeleteResult EntryList::deleteCurrent(UserPrompts &prompts)
+EntryList::DeleteResult EntryList::deleteCurrent(UserPrompts &prompts, Detached *kept)
 {
     TPhoneBookEntry *victim = current();
     if (!victim)
@@ -170,16 +172,12 @@ EntryList::DeleteResult EntryList::deleteCurrent(UserPrompts &prompts)
         prompts.inform(QStringLiteral("Can not delete last entry of PhoneBook"));
         return DeleteResult::LastEntryKept;
     }
-    const int removed = m_position;
+    const int position = m_position == indexSize() ? m_position - 1 : m_position;
     // The successor takes the position; at the end of the index the predecessor does.
-    if (m_position == indexSize())
-        --m_position;
-    ++m_structureVersion;
-    m_index.erase(m_index.begin() + (removed - 1));
-    const auto node =
-        std::find_if(m_chain.begin(), m_chain.end(), [victim](const TPhoneBookEntry &e) { return &e == victim; });
-    if (node != m_chain.end())
-        m_chain.erase(node);
+    Detached removed = detach({victim});
+    m_position = position;
+    if (kept)
+        *kept = std::move(removed);
     setModified();
     return DeleteResult::Deleted;
 }
@@ -224,6 +222,7 @@ bool EntryList::rekeyInPlace(int position)
 
 void EntryList::setModified(const QString &panelText)
 {
+    ++m_changeCount;
     m_modified = true;
     m_modifiedText = panelText;
 }

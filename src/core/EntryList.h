@@ -71,8 +71,10 @@ public:
         LastEntryKept,
         NoEntry
     };
-    // Asks for confirmation; refuses to delete the only entry.
-    DeleteResult deleteCurrent(UserPrompts &prompts);
+    struct Detached;
+    // Asks for confirmation; refuses to delete the only entry. With `kept`, the deleted entry is
+    // handed over there instead of being freed (so that it can be put back).
+    DeleteResult deleteCurrent(UserPrompts &prompts, Detached *kept = nullptr);
     // Removes the entry at `position` without asking, as a command that folds entries together
     // does. The current entry stays current; when it is the one removed, its successor (at the
     // end its predecessor) takes its place. False for a position outside the index.
@@ -84,6 +86,38 @@ public:
     // entry keeps its position, and the structure version changes so that letter tabs built
     // from the old prefixes are rebuilt. Returns false for a position outside the index.
     bool rekeyInPlace(int position);
+
+    // --- taking entries out and putting them back (undo and redo) --------------------------
+    // Entries taken out of the chain and the index, with where they stood. The nodes keep their
+    // addresses while they are out, so that whatever points at them stays valid.
+    struct Detached
+    {
+        struct Place
+        {
+            const TPhoneBookEntry *chainSuccessor; // nullptr: the end of the chain
+            int indexPosition;                     // 1-based, in the index before the removal
+        };
+        Chain nodes;               // in chain order
+        std::vector<Place> places; // one per node
+    };
+    // The current position stays, kept within the index.
+    Detached detach(const std::vector<const TPhoneBookEntry *> &entries);
+    // Puts entries back where detach() took them from: the same chain order and index positions.
+    void reattach(Detached &&detached);
+    // 1-based position of `entry` in the index, 0 when it is not there; `hint` is tried first.
+    int positionOf(const TPhoneBookEntry *entry, int hint = 0) const;
+    // Re-keys `entry` and moves it from index position `from` to `to`. When it does not stand at
+    // `from` the book is not in the state the caller knew, and it goes where its key belongs.
+    // Returns its new position, 0 when it is not in the index.
+    int place(TPhoneBookEntry *entry, int from, int to);
+    std::vector<TPhoneBookEntry *> order() const;
+    // Makes the index the given order of exactly the book's entries; any other list is refused
+    // and the index is sorted afresh. The current position stays, kept within the index.
+    bool restoreOrder(int sortType, const std::vector<TPhoneBookEntry *> &order);
+    // Counts every setModified(), so that a history can tell changes it did not record.
+    quint64 changeCount() const { return m_changeCount; }
+    // Changes whenever the entries are freed or handed over: pointers into the book die then.
+    quint64 generation() const { return m_generation; }
 
     // --- state shown on the status bar -----------------------------------------------------
     bool isModified() const { return m_modified; }
@@ -125,4 +159,6 @@ private:
     QString m_modifiedText;
     QString m_fileName;
     quint64 m_structureVersion = 0;
+    quint64 m_changeCount = 0;
+    quint64 m_generation = 0;
 };
