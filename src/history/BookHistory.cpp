@@ -92,12 +92,13 @@ void BookHistory::commit(BookChange &change)
         m_index = 0;
         m_cleanIndex = -1;
     } else if (!step.isEmpty()) {
+        if (m_cleanIndex > m_index)
+            m_cleanIndex = onlyReorders(m_index, m_cleanIndex) ? m_index : -1;
         while (static_cast<int>(m_steps.size()) > m_index)
             m_steps.pop_back();
-        if (m_cleanIndex > m_index)
-            m_cleanIndex = -1;
         const qsizetype bytes = step.bytes();
-        m_steps.push_back({std::move(step), bytes});
+        const bool changesEntries = step.changesEntries();
+        m_steps.push_back({std::move(step), bytes, changesEntries});
         ++m_index;
         trim();
     }
@@ -113,10 +114,28 @@ void BookHistory::trim()
     // The newest step always stays: the command just done can be undone.
     while (m_steps.size() > 1 && (static_cast<int>(m_steps.size()) > m_stepLimit || total > m_byteLimit)) {
         total -= m_steps.front().bytes;
+        const bool changedEntries = m_steps.front().changesEntries;
         m_steps.pop_front();
         --m_index;
-        m_cleanIndex = m_cleanIndex > 0 ? m_cleanIndex - 1 : -1;
+        if (m_cleanIndex > 0 || (m_cleanIndex == 0 && !changedEntries))
+            m_cleanIndex = std::max(0, m_cleanIndex - 1);
+        else
+            m_cleanIndex = -1;
     }
+}
+
+bool BookHistory::onlyReorders(int from, int to) const
+{
+    for (int i = std::min(from, to); i < std::max(from, to); ++i) {
+        if (m_steps[static_cast<size_t>(i)].changesEntries)
+            return false;
+    }
+    return true;
+}
+
+bool BookHistory::isClean() const
+{
+    return m_cleanIndex >= 0 && onlyReorders(m_index, m_cleanIndex);
 }
 
 qsizetype BookHistory::bytes() const

@@ -52,7 +52,8 @@ public:
 
     // The book as it stands was saved.
     void markClean();
-    bool isClean() const { return m_cleanIndex == m_index; }
+    // Whether the entries are as saved: only steps that merely reorder lie between.
+    bool isClean() const;
 
     int count() const { return static_cast<int>(m_steps.size()); }
     int undoCount() const { return m_index; }
@@ -64,7 +65,9 @@ private:
     {
         HistoryStep step;
         qsizetype bytes;
+        bool changesEntries; // false for a sort, which the file does not keep
     };
+    bool onlyReorders(int from, int to) const;
 
     void commit(BookChange &change);
     bool visitChanged() const;

@@ -72,6 +72,11 @@ void HistoryStep::redo(EntryList &book)
     makeCurrent(book, m_currentAfter, m_positionAfter);
 }
 
+bool HistoryStep::changesEntries() const
+{
+    return std::any_of(m_ops.begin(), m_ops.end(), [](const Op &op) { return !std::holds_alternative<Order>(op); });
+}
+
 qsizetype HistoryStep::bytes() const
 {
     qsizetype total = static_cast<qsizetype>(sizeof(HistoryStep)) + m_text.size() * 2;

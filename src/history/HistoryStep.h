@@ -41,6 +41,8 @@ public:
 
     const QString &text() const { return m_text; }
     bool isEmpty() const { return m_ops.empty(); }
+    // False when it only put the index in another order.
+    bool changesEntries() const;
     std::vector<Op> &ops() { return m_ops; }
     void setCurrent(const TPhoneBookEntry *before, int beforePosition, const TPhoneBookEntry *after, int afterPosition);
 

@@ -201,7 +201,6 @@ TEST(BookHistoryTest, EachCommandUndoneAndRedoneGivesBackTheExactBook)
         command.run(book, history);
         const State after = stateOf(book);
         ASSERT_NE(after, before);
-        ASSERT_TRUE(after.modified);
         ASSERT_EQ(history.count(), 1);
 
         for (int round = 0; round < 2; ++round) {
@@ -313,6 +312,21 @@ TEST(BookHistoryTest, TheModifiedFlagFollowsTheSavedPoint)
     EXPECT_FALSE(book.isModified()) << "save, edit, undo: clean";
     ASSERT_TRUE(history.undo());
     EXPECT_TRUE(book.isModified()) << "undo past the save: modified";
+    ASSERT_TRUE(history.redo());
+    EXPECT_FALSE(book.isModified());
+
+    // A sort is no change to the entries: undoing or redoing it keeps the book clean.
+    {
+        BookChange change = history.begin(QStringLiteral("Sort"));
+        change.willReorder();
+        book.sortBy(kTown);
+    }
+    EXPECT_FALSE(book.isModified());
+    ASSERT_TRUE(history.undo());
+    EXPECT_FALSE(book.isModified());
+    ASSERT_TRUE(history.undo());
+    EXPECT_TRUE(book.isModified());
+    ASSERT_TRUE(history.redo());
     ASSERT_TRUE(history.redo());
     EXPECT_FALSE(book.isModified());
 

@@ -49,6 +49,7 @@ inline constexpr MenuId File{"mnuFile", "&File"};
 inline constexpr MenuId FileReopen{"mnuFileReopen", "Re-open"};
 inline constexpr MenuId FileImport{"mnuFileImport", "&Import"};
 inline constexpr MenuId FileExport{"mnuFileExport", "&Export", MenuRule::NeedsBook};
+inline constexpr MenuId Edit{"mnuEdit", "&Edit", MenuRule::HiddenWithoutBook};
 inline constexpr MenuId View{"mnuView", "&View", MenuRule::HiddenWithoutBook};
 inline constexpr MenuId Search{"mnuSearch", "&Search", MenuRule::HiddenWithoutBook};
 inline constexpr MenuId Entry{"mnuEntry", "&Entry", MenuRule::HiddenWithoutBook};
@@ -87,6 +88,10 @@ inline constexpr CommandId FilePrintEnvelope{"itmFilePrintEnvelope", "Print an &
                                              Needs::Book};
 inline constexpr CommandId FilePrinterSetup{"itmFilePrinterSetup", "Printer &Setup"};
 inline constexpr CommandId FileExit{"itmFileExit", "E&xit", "", "Exit Telvane 97"};
+
+// Edit (the captions name the step: "&Undo Delete this entry")
+inline constexpr CommandId EditUndo{"itmEditUndo", "&Undo", "Ctrl+Z", "Undo the last change", Needs::Book};
+inline constexpr CommandId EditRedo{"itmEditRedo", "&Redo", "Ctrl+Y", "Redo the last change undone", Needs::Book};
 
 // View
 inline constexpr CommandId ViewPersonal{"itmViewPersonal", "Personal Info", "Ctrl+Shift+1"};

@@ -4,12 +4,14 @@
 #include "app/ui/LetterTabs.h"
 #include "core/EntryList.h"
 #include "core/SortKeys.h"
+#include "history/BookHistory.h"
 #include "prefs/FlagCaption.h"
 #include "prefs/TBookPreferences.h"
 #include "support/ui/StorableTextValidator.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -72,16 +74,21 @@ void EntryEditor::connectControls()
         if (c.button)
             connect(c.button, &QToolButton::clicked, this, [this, id] { Q_EMIT fieldActionRequested(int(id)); });
         QWidget *editor = c.editor();
+        editor->installEventFilter(this);
         QWidget *origin = c.memo ? c.memo->viewport() : editor;
         connect(editor, &QWidget::customContextMenuRequested, this, [this, origin](const QPoint &pos) {
             if (m_pagesMenu)
                 m_pagesMenu->popup(origin->mapToGlobal(pos));
         });
     }
-    for (QRadioButton *button : m_controls.sex)
+    for (QRadioButton *button : m_controls.sex) {
         connect(button, &QRadioButton::clicked, this, &EntryEditor::applyControls);
-    for (QCheckBox *box : m_controls.flags)
+        button->installEventFilter(this);
+    }
+    for (QCheckBox *box : m_controls.flags) {
         connect(box, &QCheckBox::clicked, this, &EntryEditor::applyControls);
+        box->installEventFilter(this);
+    }
     for (QWidget *page : m_controls.pages) {
         connect(page, &QWidget::customContextMenuRequested, this, [this, page](const QPoint &pos) {
             if (m_pagesMenu)
@@ -201,6 +208,9 @@ void EntryEditor::applyControls()
     TPhoneBookEntry *entry = m_book->current();
     if (!entry)
         return;
+    // The first change in a control opens a visit: the entry as it was is kept until it ends.
+    if (m_history)
+        m_history->beginEdit(*entry, sender());
     bool stored = false;
     bool fullRefresh = false;
     for (FieldId id : EntryFields::editorOrder()) {
@@ -260,6 +270,29 @@ bool EntryEditor::applyFlags(TPhoneBookEntry &entry)
         }
     }
     return changed;
+}
+
+bool EntryEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FocusOut:
+        // Leaving a control ends its visit; a pop-up menu over it does not.
+        if (m_history && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+            m_history->endEdit();
+        break;
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress: {
+        // Undo and redo are the book's, not the edit box's own: the window's commands take them.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y))
+            return true;
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // --- views -----------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class BookHistory;
 class EntryList;
 class LetterTabs;
 class QColor;
@@ -35,6 +36,8 @@ public:
     // The open book, or nullptr when none is open. The editor never owns them.
     void setBook(EntryList *book, TBookPreferences *preferences);
     void setBookOpen(bool open);
+    // Where typing is recorded, one step per visit of a control; nullptr records nothing.
+    void setHistory(BookHistory *history) { m_history = history; }
     // Fills every control from the current entry; with `selectTab` also selects its letter tab.
     void refresh(bool selectTab);
     void showView(int view);
@@ -65,6 +68,9 @@ Q_SIGNALS:
     // The dial, mail or browse button beside a field (a FieldId) was pressed.
     void fieldActionRequested(int fieldId);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void connectControls();
     // Writes what differs between the controls and the current entry into the entry.
@@ -85,6 +91,7 @@ private:
     QTabBar *m_viewTabs = nullptr;
     QPointer<QMenu> m_pagesMenu;
     EntryList *m_book = nullptr;
+    BookHistory *m_history = nullptr;
     TBookPreferences *m_preferences = nullptr;
     LetterTabModel m_tabModel;
     bool m_ready = false;

@@ -46,6 +46,7 @@ const std::array<SortItem, 19> kSortItems = {{
 MainActions::MainActions(QMainWindow *window) : m_window(window)
 {
     buildFileMenu();
+    buildEditMenu();
     buildViewMenu();
     buildSearchMenu();
     buildEntryMenu();
@@ -173,6 +174,13 @@ void MainActions::buildFileMenu()
     add(file, Cmd::FilePrinterSetup);
     file->addSeparator();
     add(file, Cmd::FileExit);
+}
+
+void MainActions::buildEditMenu()
+{
+    QMenu *edit = addMenu(nullptr, Menus::Edit);
+    add(edit, Cmd::EditUndo);
+    add(edit, Cmd::EditRedo);
 }
 
 void MainActions::buildViewMenu()

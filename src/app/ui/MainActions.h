@@ -61,6 +61,7 @@ private:
     QMenu *addMenu(QMenu *parent, const MenuId &id);
     void markBound(const CommandId &id, std::function<bool()> condition);
     void buildFileMenu();
+    void buildEditMenu();
     void buildViewMenu();
     void buildSearchMenu();
     void buildEntryMenu();

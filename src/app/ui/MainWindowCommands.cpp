@@ -6,6 +6,7 @@
 #include "app/ui/TAboutBox.h"
 #include "app/ui/TMainWindow.h"
 #include "core/StoredPath.h"
+#include "history/BookHistory.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowDirectory.h"
 #include "prefs/ProgramSettings.h"
@@ -53,7 +54,9 @@ void TMainWindow::PhoneBookLastEntry()
 
 void TMainWindow::PhoneBookAddAnEntry()
 {
-    m_session->book().add(m_session->bookPreferences().DefaultEntry);
+    BookChange change = m_session->history().begin(QStringLiteral("Add an entry"));
+    change.inserted({&m_session->book().add(m_session->bookPreferences().DefaultEntry)});
+    change.commit();
     refreshStatus();
     m_editor->refresh(true);
     if (m_settings.record.GoToFirstField)
@@ -62,8 +65,12 @@ void TMainWindow::PhoneBookAddAnEntry()
 
 void TMainWindow::PhoneBookDuplicateEntry()
 {
-    if (!m_session->book().duplicate())
+    BookChange change = m_session->history().begin(QStringLiteral("Duplicate entry"));
+    const TPhoneBookEntry *copy = m_session->book().duplicate();
+    if (!copy)
         return;
+    change.inserted({copy});
+    change.commit();
     refreshStatus();
     m_editor->refresh(true);
     m_editor->showView(EntryEditor::Personal);
@@ -72,15 +79,22 @@ void TMainWindow::PhoneBookDuplicateEntry()
 
 void TMainWindow::PhoneBookDeleteEntry()
 {
-    if (m_session->book().deleteCurrent(m_prompts) != EntryList::DeleteResult::Deleted)
+    BookChange change = m_session->history().begin(QStringLiteral("Delete this entry"));
+    EntryList::Detached removed;
+    if (m_session->book().deleteCurrent(m_prompts, &removed) != EntryList::DeleteResult::Deleted)
         return;
+    change.removed(std::move(removed));
+    change.commit();
     m_editor->refresh(true);
     refreshStatus();
 }
 
 void TMainWindow::ToolsSortBy(int sortType)
 {
+    BookChange change = m_session->history().begin(QStringLiteral("Sort"));
+    change.willReorder();
     m_session->sortBy(sortType);
+    change.commit();
     m_editor->buildLetterTabs();
     m_editor->refresh(true);
     checkSortItems();

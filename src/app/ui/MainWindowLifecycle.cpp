@@ -159,7 +159,8 @@ void TMainWindow::refreshKeyStates()
 bool TMainWindow::isWindowShortcut(const QKeyEvent *event) const
 {
     const QKeySequence pressed(event->keyCombination());
-    for (QMenu *menu : {m_actions->menu(Menus::Book), m_actions->menu(Menus::File), m_actions->menu(Menus::View)}) {
+    for (QMenu *menu : {m_actions->menu(Menus::Book), m_actions->menu(Menus::File), m_actions->menu(Menus::View),
+                        m_actions->menu(Menus::Edit)}) {
         for (const QAction *action : menu->actions()) {
             if (action->isEnabled() && action->shortcut() == pressed)
                 return true;

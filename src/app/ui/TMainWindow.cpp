@@ -1,5 +1,6 @@
 #include "app/ui/TMainWindow.h"
 
+#include "app/ui/EditCommands.h"
 #include "app/ui/EntryEditor.h"
 #include "app/ui/FileCommands.h"
 #include "app/ui/MainActions.h"
@@ -65,6 +66,7 @@ TMainWindow::TMainWindow(ProgramSettings &settings, const QString &configPath, Q
     new SearchCommands(*this, settings);
     new CommCommands(*this, settings);
     new DuplicateCommands(*this);
+    new EditCommands(*this, settings);
     m_panels->clearAll();
     applyFonts();
     rebuildReopenMenu();
@@ -90,7 +92,13 @@ TMainWindow::TMainWindow(ProgramSettings &settings, const QString &configPath, Q
     m_trayCheckTimer.start();
 }
 
-TMainWindow::~TMainWindow() = default;
+TMainWindow::~TMainWindow()
+{
+    // Closing the widgets below moves the focus: nothing may reach the history or the commands
+    // once they are gone.
+    m_editor->setHistory(nullptr);
+    m_session->history().setChangedNotice({});
+}
 
 void TMainWindow::connectCommands()
 {
