@@ -405,7 +405,7 @@ TEST_F(CliTest, SortedDumpKeepsFileOrderAmongEqualKeys)
 TEST_F(CliTest, ProtectedBookWithoutEntriesOpensWithItsPassword)
 {
     writeBook(path("p.kxd"), {}, "Opensesame");
-    for (const QString &command : {"info", "dump"}) {
+    for (const QString command : {"info", "dump"}) {
         const CliRun right = run({command, "--password", "opensesame", path("p.kxd")});
         EXPECT_EQ(right.exitCode, 0) << command.toStdString() << right.err.toStdString();
         const CliRun wrong = run({command, "--password", "wrong", path("p.kxd")});

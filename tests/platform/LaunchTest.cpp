@@ -57,8 +57,9 @@ TEST(ProgramStart, CodesForWhatCannotBeStarted)
         SCOPED_TRACE(c.program.toStdString());
         const ProgramStart::Lookup lookup = ProgramStart::find(c.program);
         EXPECT_EQ(lookup.result.ok, c.ok);
-        if (!c.ok)
+        if (!c.ok) {
             EXPECT_EQ(lookup.result.code, c.code);
+        }
     }
 }
 

@@ -95,8 +95,9 @@ TEST(FindWalk, LargeBookGivesWhatAPlainWalkGives)
             EXPECT_EQ(got, expected);
             const std::optional<FindWalk::Match> first = FindWalk::next(book, start, *matcher);
             ASSERT_EQ(first.has_value(), !expected.empty());
-            if (first)
+            if (first) {
                 EXPECT_EQ(first->position, expected.front().first);
+            }
         }
     }
     EXPECT_EQ(FindWalk::count(book, 1, everyone), kSize);

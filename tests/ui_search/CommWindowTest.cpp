@@ -163,14 +163,16 @@ TEST(DesktopShell, AddressesGoToTheHandlerFilesAreCheckedFirst)
         SCOPED_TRACE(c.target.toStdString());
         const Shell::Result r = shell.open(c.target);
         EXPECT_EQ(r.ok, c.ok);
-        if (!c.ok)
+        if (!c.ok) {
             EXPECT_EQ(r.code, c.code);
+        }
     }
     ASSERT_EQ(handed.size(), 3);
     EXPECT_EQ(handed[0].scheme(), "mailto");
     EXPECT_EQ(handed[2], QUrl::fromLocalFile(dir.filePath("letter.txt")));
-    if (!canReadAnyway)
+    if (!canReadAnyway) {
         EXPECT_EQ(shell.open(secret.fileName()).code, Shell::AccessDenied);
+    }
 
     handlerAnswers = false;
     EXPECT_EQ(shell.open("mailto:").code, Shell::NoAssociation);
