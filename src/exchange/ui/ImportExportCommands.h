@@ -26,7 +26,7 @@ public:
         std::function<bool()> mayDropBook;
         // The window shows the book again (caption, status panels, menus, editor).
         std::function<void()> bookReplaced;
-        QString favoritesFolder; // empty: ~/Favorites
+        QString favoritesFolder = {}; // empty: ~/Favorites
         TExcel::Opener openWorkbook = {};
     };
 
