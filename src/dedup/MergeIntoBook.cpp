@@ -1,13 +1,14 @@
 #include "dedup/MergeIntoBook.h"
 
 #include "core/EntryList.h"
+#include "history/BookChange.h"
 
 #include <algorithm>
 #include <functional>
 
 namespace MergeIntoBook {
 
-int apply(EntryList &book, const std::vector<int> &positions, const TPhoneBookEntry &merged)
+int apply(EntryList &book, const std::vector<int> &positions, const TPhoneBookEntry &merged, BookChange *change)
 {
     if (positions.empty())
         return 0;
@@ -26,16 +27,26 @@ int apply(EntryList &book, const std::vector<int> &positions, const TPhoneBookEn
     // A birthday taken from another entry has not been announced yet.
     if (updated.Birthday.bytes() != survivor->Birthday.bytes())
         updated.setBirthdayAnnounced(false);
-    *survivor = updated;
 
-    // From the end, so that the positions still to remove stay true.
-    int keptPosition = kept;
-    for (int position : removed) {
-        book.removeAt(position);
-        if (position < kept)
-            --keptPosition;
+    // The others go first, so that the survivor's change, move included, is one step of its own.
+    if (change) {
+        std::vector<const TPhoneBookEntry *> others;
+        for (int position : removed)
+            others.push_back(book.at(position));
+        change->remove(others);
+        book.setCurrentPosition(book.positionOf(survivor));
+        change->willChange(*survivor);
+    } else {
+        // From the end, so that the positions still to remove stay true.
+        int keptPosition = kept;
+        for (int position : removed) {
+            book.removeAt(position);
+            if (position < kept)
+                --keptPosition;
+        }
+        book.setCurrentPosition(keptPosition);
     }
-    book.setCurrentPosition(keptPosition);
+    *survivor = updated;
     book.currentEdited();
     return book.currentPosition();
 }

@@ -25,6 +25,8 @@ ReplaceRun::Outcome ReplaceRun::run(EntryList &book, int startPosition, const En
             if (answer == Answer::YesToAll)
                 confirmEach = false;
         }
+        if (hooks.changing)
+            hooks.changing(m.position);
         if (matcher.replaceIn(*book.current(), replacement) > 0) {
             ++outcome.changedEntries;
             book.setModified();

@@ -24,6 +24,8 @@ public:
     {
         // Asked for each match while confirmation is on; the match is already current.
         std::function<Answer(int position)> confirm = {};
+        // Just before the replacement is written into the entry at `position` (to record it).
+        std::function<void(int position)> changing = {};
         // After an entry was changed, so that what depends on its fields can follow.
         std::function<void(int position)> changed = {};
         // Position reached and the size of the index.

@@ -2,6 +2,7 @@
 
 #include "common/EntryBuilder.h"
 #include "core/EntryList.h"
+#include "history/BookHistory.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -60,3 +61,36 @@ TEST(MergeIntoBookTest, PositionsItCannotTakeChangeNothing)
 }
 
 } // namespace
+
+TEST(MergeIntoBookTest, RecordedItGivesTheSameBookAndUndoTakesItBackWhole)
+{
+    const auto look = [](const EntryList &book) {
+        QStringList seen{QString::number(book.currentPosition())};
+        for (int p = 1; p <= book.indexSize(); ++p)
+            seen << book.at(p)->LastName.text() + book.at(p)->FirstName.text() +
+                        QString::number(reinterpret_cast<quintptr>(book.at(p)));
+        return seen;
+    };
+    const TPhoneBookEntry merged = entryWith({{FieldId::LastName, u"Baker"_s}, {FieldId::FirstName, u"Al"_s}});
+    EntryList plain;
+    fill(plain);
+    MergeIntoBook::apply(plain, {3, 2}, merged);
+
+    EntryList book;
+    fill(book);
+    BookHistory history(book);
+    const QStringList before = look(book);
+    {
+        BookChange change = history.begin(u"Merge duplicates"_s);
+        EXPECT_EQ(MergeIntoBook::apply(book, {3, 2}, merged, &change), 2);
+    }
+    EXPECT_EQ(fileOrder(book), fileOrder(plain));
+    EXPECT_EQ(book.currentPosition(), plain.currentPosition());
+    const QStringList after = look(book);
+    ASSERT_EQ(history.count(), 1);
+    ASSERT_TRUE(history.undo());
+    EXPECT_EQ(look(book), before);
+    EXPECT_FALSE(book.isModified());
+    ASSERT_TRUE(history.redo());
+    EXPECT_EQ(look(book), after);
+}

@@ -153,20 +153,26 @@ TEST_F(SearchWindowTest, ReplaceAsksPerEntryAndKeepsPlacesAndKeysTrue)
     EXPECT_EQ(dialogs.messages.size(), 1); // a cancelled run does not reach "End of search"
 }
 
-TEST_F(SearchWindowTest, ReplaceAllAsksOnceWithTheCount)
+TEST_F(SearchWindowTest, ReplaceAllAsksNothingAndIsUndoneAsAWhole)
 {
-    dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::Yes};
+    const auto fields = [this] {
+        return QStringList{EntryFields::text(*book().at(1), FieldId::Town),
+                           EntryFields::text(*book().at(3), FieldId::CieComment),
+                           EntryFields::text(*book().at(4), FieldId::Title)};
+    };
     answers = {findWith("lyon", true, false, TFindEntDialog::ReplaceAll, "Rome")};
     trigger(Cmd::SearchReplace);
-    EXPECT_EQ(dialogs.questions, QStringList{"3 entries will be changed. Replace all?"});
-    EXPECT_FALSE(book().isModified());
-
-    answers = {findWith("lyon", true, false, TFindEntDialog::ReplaceAll, "Rome")};
-    trigger(Cmd::SearchReplace);
-    EXPECT_EQ(EntryFields::text(*book().at(1), FieldId::Town), "Rome");
-    EXPECT_EQ(EntryFields::text(*book().at(3), FieldId::CieComment), "met in Rome");
-    EXPECT_EQ(EntryFields::text(*book().at(4), FieldId::Title), "Romenais");
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+    EXPECT_EQ(fields(), (QStringList{"Rome", "met in Rome", "Romenais"}));
     EXPECT_EQ(dialogs.messages, QStringList{"End of search"});
+    EXPECT_TRUE(book().isModified());
+
+    trigger(Cmd::EditUndo);
+    EXPECT_EQ(fields(), (QStringList{"Lyon", "met in lyon", "Lyonnais"}));
+    EXPECT_FALSE(book().isModified());
+    EXPECT_FALSE(window->actions().action(Cmd::EditUndo)->isEnabled());
+    trigger(Cmd::EditRedo);
+    EXPECT_EQ(fields(), (QStringList{"Rome", "met in Rome", "Romenais"}));
     EXPECT_TRUE(book().isModified());
 }
 

@@ -5,6 +5,7 @@
 #include "app/ui/TMainWindow.h"
 #include "dedup/DuplicateFinder.h"
 #include "dedup/MergeIntoBook.h"
+#include "history/BookHistory.h"
 #include "dedup/ui/DuplicatesDialog.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/Dialogs.h"
@@ -42,7 +43,9 @@ void DuplicateCommands::merge(const std::vector<int> &positions, const TPhoneBoo
     for (int position : positions)
         if (const TPhoneBookEntry *entry = book.at(position))
             session.bookPreferences().noteModifiedLetter(*entry);
-    const int position = MergeIntoBook::apply(book, positions, merged);
+    BookChange change = session.history().begin(QStringLiteral("Merge duplicates"));
+    const int position = MergeIntoBook::apply(book, positions, merged, &change);
+    change.commit();
     if (position == 0)
         return;
     session.bookPreferences().noteModifiedLetter(*book.at(position));

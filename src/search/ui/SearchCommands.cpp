@@ -3,6 +3,7 @@
 #include "app/ui/EntryEditor.h"
 #include "app/ui/MainActions.h"
 #include "app/ui/TMainWindow.h"
+#include "history/BookHistory.h"
 #include "platform/ui/Dialogs.h"
 #include "prefs/ProgramSettings.h"
 #include "search/EntryMatcher.h"
@@ -143,13 +144,6 @@ void SearchCommands::findNext()
     showCurrent();
 }
 
-bool SearchCommands::askReplaceAll(int entries)
-{
-    const QString question = entries == 1 ? QStringLiteral("1 entry will be changed. Replace all?")
-                                          : QStringLiteral("%1 entries will be changed. Replace all?").arg(entries);
-    return Dialogs::instance().question(&m_window, question, false) == Dialogs::Answer::Yes;
-}
-
 void SearchCommands::replace()
 {
     EntryList &book = m_window.session().book();
@@ -167,11 +161,7 @@ void SearchCommands::replace()
 
     std::unique_ptr<QProgressDialog> progress;
     if (!confirmEach) {
-        const int entries = FindWalk::count(book, start, m);
-        if (entries > 0 && !askReplaceAll(entries)) {
-            showCurrent();
-            return;
-        }
+        // No question first: the whole command is one step that Edit > Undo takes back.
         progress = std::make_unique<QProgressDialog>(QStringLiteral("Replacing..."), QString(), 0, book.indexSize(),
                                                      &m_window);
         progress->setObjectName(QStringLiteral("dlgReplaceProgress"));
@@ -197,7 +187,10 @@ void SearchCommands::replace()
             progress->setValue(position);
         }
     };
+    BookChange change = m_window.session().history().begin(QStringLiteral("Replace"));
+    hooks.changing = [&](int position) { change.willChange(*book.at(position)); };
     const ReplaceRun::Outcome outcome = ReplaceRun::run(book, start, m, dialog.replacement(), confirmEach, hooks);
+    change.commit();
     progress.reset();
     if (!outcome.cancelled)
         endOfSearch();

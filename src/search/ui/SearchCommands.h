@@ -44,7 +44,6 @@ private:
     void showMatch(const FindWalk::Match &match);
     void showCurrent();
     void endOfSearch();
-    bool askReplaceAll(int entries);
     void gotoLine(const QString &line, bool last);
     void attachGotoMenu();
 
