@@ -6,12 +6,14 @@
 #include "exchange/CsvText.h"
 #include "exchange/VCardMap.h"
 #include "exchange/VCardText.h"
+#include "history/BookChange.h"
 #include "prefs/TBookPreferences.h"
 #include "storage/BirthdayConversion.h"
 #include "support/DateFormat.h"
 #include "support/RegularFile.h"
 
 #include <QRegularExpression>
+#include <optional>
 
 namespace {
 
@@ -345,21 +347,35 @@ TPhoneBookEntry entryFromCard(const VCardCard &card, TBookPreferences &prefs, Su
     return CardImporter(prefs, summary).take(card);
 }
 
-Summary finish(BookSession &session, const VCardReader::Result &read)
+Summary finish(BookSession &session, const VCardReader::Result &read, bool undoable)
 {
     session.newBook();
     EntryList &book = session.book();
-    book.clear();
+    std::optional<BookChange> change;
+    if (undoable) {
+        change.emplace(session.history().begin(QStringLiteral("Import")));
+        change->remove({book.at(1)}); // the entry New makes, back on undo
+    } else {
+        book.clear();
+    }
     Summary summary;
     summary.skipped = read.skipped;
     EntryList::Chain chain;
+    std::vector<const TPhoneBookEntry *> added;
+    added.reserve(read.cards.size());
     for (const VCardCard &card : read.cards) {
-        chain.push_back(entryFromCard(card, session.bookPreferences(), summary));
+        added.push_back(&chain.emplace_back(entryFromCard(card, session.bookPreferences(), summary)));
         ++summary.entries;
     }
     book.prependChain(std::move(chain));
+    if (change)
+        change->willReorder();
     session.sortBy(SortKeys::LastName);
+    if (change)
+        change->inserted(added);
     book.setModified(QStringLiteral("Imported"));
+    if (change)
+        change->commit();
     return summary;
 }
 

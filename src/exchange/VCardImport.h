@@ -29,8 +29,9 @@ struct Summary
 // unnamed flag, so `prefs` may change.
 TPhoneBookEntry entryFromCard(const VCardCard &card, TBookPreferences &prefs, Summary &summary);
 
-// A new untitled book in `session` holding one entry per card that could be read.
-Summary finish(BookSession &session, const VCardReader::Result &read);
+// A new untitled book in `session` holding one entry per card that could be read. With
+// `undoable` the import is the new book's first undo step: undoing it gives the book New makes.
+Summary finish(BookSession &session, const VCardReader::Result &read, bool undoable = false);
 
 struct FileResult
 {

@@ -182,6 +182,20 @@ TEST_F(ExchangeWindowTest, VCardImportMakesANewBookAndSaysWhatItLeftOut)
     EXPECT_EQ(window->findChild<QLineEdit *>(u"ebxKXLastName"_s)->text(), u"Baker"_s);
     EXPECT_EQ(book.at(1)->Comment.text(), u"Smile ? please"_s);
     EXPECT_EQ(book.at(2)->Cellular.text(), u"555-0199"_s);
+
+    // One step: undone, the book is the one New makes; redone, the cards are back.
+    QAction *undo = window->actions().action(Cmd::EditUndo);
+    EXPECT_EQ(undo->text(), u"&Undo Import"_s);
+    trigger(Cmd::EditUndo);
+    ASSERT_EQ(book.count(), 1);
+    EXPECT_TRUE(book.at(1)->LastName.isEmpty());
+    EXPECT_FALSE(book.isModified());
+    EXPECT_FALSE(undo->isEnabled());
+    trigger(Cmd::EditRedo);
+    ASSERT_EQ(book.count(), 2);
+    EXPECT_EQ(book.at(1)->LastName.text(), u"Baker"_s);
+    EXPECT_EQ(book.at(2)->LastName.text(), u"Zimmer"_s);
+    EXPECT_TRUE(book.isModified());
 }
 
 TEST_F(ExchangeWindowTest, VCardImportOfNothingReadableKeepsTheOpenBook)

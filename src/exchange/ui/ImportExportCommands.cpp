@@ -71,7 +71,7 @@ void ImportExportCommands::importVCard()
     {
         BusyCursor busy;
         m_context.session.close();
-        summary = VCardImport::finish(m_context.session, read.read);
+        summary = VCardImport::finish(m_context.session, read.read, true);
     }
     m_context.bookReplaced();
     Dialogs::instance().message(m_context.window, summary.text());
