@@ -94,7 +94,7 @@ void BookChange::removed(EntryList::Detached &&detached)
     entries.reserve(detached.nodes.size());
     for (const TPhoneBookEntry &entry : detached.nodes)
         entries.push_back(&entry);
-    HistoryStep::Entries op{true, std::move(entries), std::move(detached)};
+    HistoryStep::Entries op{true, std::move(entries), std::make_unique<EntryList::Detached>(std::move(detached))};
     const qsizetype bytes = static_cast<qsizetype>(op.entries.size() * (sizeof(TPhoneBookEntry) + 64));
     add(std::move(op), bytes); // on overflow the nodes are freed here: they are out of the book
 }
@@ -105,7 +105,7 @@ void BookChange::inserted(const std::vector<const TPhoneBookEntry *> &entries)
     if (entries.empty())
         return;
     const qsizetype bytes = static_cast<qsizetype>(entries.size() * sizeof(void *) + 64);
-    add(HistoryStep::Entries{false, entries, {}}, bytes);
+    add(HistoryStep::Entries{false, entries, nullptr}, bytes);
 }
 
 void BookChange::willReorder()

@@ -30,6 +30,13 @@ void HistoryStep::makeCurrent(EntryList &book, const TPhoneBookEntry *entry, int
         book.setCurrentPosition(std::clamp(hint, 1, book.indexSize()));
 }
 
+void HistoryStep::reattach(EntryList &book, Entries &entries)
+{
+    if (entries.held)
+        book.reattach(std::move(*entries.held));
+    entries.held.reset();
+}
+
 void HistoryStep::undo(EntryList &book)
 {
     for (auto op = m_ops.rbegin(); op != m_ops.rend(); ++op) {
@@ -40,9 +47,9 @@ void HistoryStep::undo(EntryList &book)
                        },
                        [&](Entries &e) {
                            if (e.removal)
-                               book.reattach(std::move(e.held));
+                               reattach(book, e);
                            else
-                               e.held = book.detach(e.entries);
+                               e.held = std::make_unique<EntryList::Detached>(book.detach(e.entries));
                        },
                        [&](Order &o) { book.restoreOrder(o.sortTypeBefore, o.before); },
                    },
@@ -61,9 +68,9 @@ void HistoryStep::redo(EntryList &book)
                        },
                        [&](Entries &e) {
                            if (e.removal)
-                               e.held = book.detach(e.entries);
+                               e.held = std::make_unique<EntryList::Detached>(book.detach(e.entries));
                            else
-                               book.reattach(std::move(e.held));
+                               reattach(book, e);
                        },
                        [&](Order &o) { book.sortBy(o.sortTypeAfter); },
                    },
@@ -85,9 +92,11 @@ qsizetype HistoryStep::bytes() const
         if (const auto *p = std::get_if<Patch>(&op)) {
             total += p->patch.bytes();
         } else if (const auto *e = std::get_if<Entries>(&op)) {
-            total += static_cast<qsizetype>(e->entries.size() * sizeof(void *) +
-                                            e->held.nodes.size() * (sizeof(TPhoneBookEntry) + 2 * sizeof(void *)) +
-                                            e->held.places.size() * sizeof(EntryList::Detached::Place));
+            total += static_cast<qsizetype>(e->entries.size() * sizeof(void *));
+            if (e->held)
+                total += static_cast<qsizetype>(sizeof(EntryList::Detached) +
+                                                e->held->nodes.size() * (sizeof(TPhoneBookEntry) + 2 * sizeof(void *)) +
+                                                e->held->places.size() * sizeof(EntryList::Detached::Place));
         } else if (const auto *o = std::get_if<Order>(&op)) {
             total += static_cast<qsizetype>(o->before.size() * sizeof(void *));
         }

@@ -4,6 +4,7 @@
 #include "history/RecordPatch.h"
 
 #include <QString>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -26,7 +27,7 @@ public:
     {
         bool removal;
         std::vector<const TPhoneBookEntry *> entries;
-        EntryList::Detached held;
+        std::unique_ptr<EntryList::Detached> held; // kept small: steps hold many patches
     };
     // The index was built again for `sortTypeAfter`; `before` is the order it had.
     struct Order
@@ -54,6 +55,7 @@ public:
 
 private:
     static void makeCurrent(EntryList &book, const TPhoneBookEntry *entry, int hint);
+    static void reattach(EntryList &book, Entries &entries);
 
     QString m_text;
     std::vector<Op> m_ops;

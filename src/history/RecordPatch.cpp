@@ -4,22 +4,35 @@
 
 namespace {
 
-// Runs closer than this are kept as one: a span costs more than a few shared bytes.
+// Runs closer than this are kept as one: a run's header costs more than a few shared bytes.
 constexpr int kJoinGap = 8;
+constexpr int kHeader = 4;
 
 const char *bytesOf(const TPhoneBookEntry &entry)
 {
     return reinterpret_cast<const char *>(&entry);
 }
 
+void appendNumber(QByteArray &out, int value)
+{
+    out.append(static_cast<char>(value & 0xff));
+    out.append(static_cast<char>((value >> 8) & 0xff));
+}
+
+int numberAt(const char *data)
+{
+    return static_cast<unsigned char>(data[0]) | (static_cast<unsigned char>(data[1]) << 8);
+}
+
 } // namespace
 
 RecordPatch RecordPatch::between(const TPhoneBookEntry &before, const TPhoneBookEntry &after)
 {
-    RecordPatch patch;
     const char *a = bytesOf(before);
     const char *b = bytesOf(after);
     constexpr int size = TPhoneBookEntry::RecordSize;
+    static_assert(size < 0x10000, "offsets are stored in two bytes");
+    RecordPatch patch;
     int i = 0;
     while (i < size) {
         if (a[i] == b[i]) {
@@ -32,38 +45,42 @@ RecordPatch RecordPatch::between(const TPhoneBookEntry &before, const TPhoneBook
             if (a[j] != b[j])
                 end = j + 1;
         }
-        patch.m_spans.push_back({static_cast<quint16>(start), static_cast<quint16>(end - start)});
-        patch.m_before.append(a + start, end - start);
-        patch.m_after.append(b + start, end - start);
+        appendNumber(patch.m_data, start);
+        appendNumber(patch.m_data, end - start);
+        patch.m_data.append(a + start, end - start);
+        patch.m_data.append(b + start, end - start);
         i = end;
     }
-    patch.m_before.squeeze();
-    patch.m_after.squeeze();
+    patch.m_data.squeeze();
     return patch;
 }
 
-void RecordPatch::write(TPhoneBookEntry &entry, const QByteArray &from) const
+void RecordPatch::write(TPhoneBookEntry &entry, bool after) const
 {
     char *target = reinterpret_cast<char *>(&entry);
+    const char *data = m_data.constData();
     qsizetype at = 0;
-    for (const Span &span : m_spans) {
-        std::memcpy(target + span.offset, from.constData() + at, span.length);
-        at += span.length;
+    while (at + kHeader <= m_data.size()) {
+        const int offset = numberAt(data + at);
+        const int length = numberAt(data + at + 2);
+        at += kHeader;
+        std::memcpy(target + offset, data + at + (after ? length : 0), static_cast<size_t>(length));
+        at += 2 * length;
     }
 }
 
 void RecordPatch::apply(TPhoneBookEntry &entry) const
 {
-    write(entry, m_after);
+    write(entry, true);
 }
 
 void RecordPatch::revert(TPhoneBookEntry &entry) const
 {
-    write(entry, m_before);
+    write(entry, false);
 }
 
 qsizetype RecordPatch::bytes() const
 {
-    return static_cast<qsizetype>(sizeof(RecordPatch) + m_spans.size() * sizeof(Span)) + m_before.size() +
-           m_after.size();
+    // The buffer's own header and the allocator's share come with every patch.
+    return m_data.isEmpty() ? 0 : m_data.capacity() + 32;
 }

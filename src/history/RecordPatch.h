@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QtGlobal>
-#include <vector>
 
 // What one change did to an entry record: the byte runs that differ, with their old and new
 // bytes. A typed word costs a few bytes instead of a whole 9832-byte record.
@@ -13,7 +12,7 @@ class RecordPatch
 public:
     static RecordPatch between(const TPhoneBookEntry &before, const TPhoneBookEntry &after);
 
-    bool isEmpty() const { return m_spans.empty(); }
+    bool isEmpty() const { return m_data.isEmpty(); }
     // Before to after.
     void apply(TPhoneBookEntry &entry) const;
     // After to before.
@@ -21,14 +20,9 @@ public:
     qsizetype bytes() const;
 
 private:
-    struct Span
-    {
-        quint16 offset;
-        quint16 length;
-    };
-    void write(TPhoneBookEntry &entry, const QByteArray &from) const;
+    void write(TPhoneBookEntry &entry, bool after) const;
 
-    std::vector<Span> m_spans;
-    QByteArray m_before; // the spans' old bytes, one after the other
-    QByteArray m_after;
+    // One buffer per patch, since replacing in every entry makes one patch per entry: for each
+    // run its offset and length (two bytes each), then its old bytes, then its new bytes.
+    QByteArray m_data;
 };

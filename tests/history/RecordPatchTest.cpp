@@ -20,7 +20,7 @@ TEST(RecordPatchTest, RevertsAndAppliesExactlyAndKeepsOnlyTheDifference)
     {
         const char *what;
         TPhoneBookEntry after;
-        qsizetype atMost; // bytes of the change itself, both ways
+        qsizetype size; // each run: offset and length (4 bytes), its old and its new bytes
     };
     const TPhoneBookEntry before = entryWith({{FieldId::LastName, "Smith"}, {FieldId::Comment, "long note"}});
     TPhoneBookEntry flagged = before;
@@ -29,15 +29,16 @@ TEST(RecordPatchTest, RevertsAndAppliesExactlyAndKeepsOnlyTheDifference)
     EntryFields::setText(twoFields, FieldId::LastName, QStringLiteral("Smithe"));
     EntryFields::setText(twoFields, FieldId::CieComment, QStringLiteral("new"));
     const Case cases[] = {
-        {"one letter typed", entryWith({{FieldId::LastName, "Smithe"}, {FieldId::Comment, "long note"}}), 2 * 7},
-        {"a flag", flagged, 2 * 1},
-        {"two distant fields", twoFields, 2 * (7 + 4)},
+        // The length byte and the new letter, with the unchanged letters between them.
+        {"one letter typed", entryWith({{FieldId::LastName, "Smithe"}, {FieldId::Comment, "long note"}}), 4 + 2 * 7},
+        {"a flag", flagged, 4 + 2 * 1},
+        {"two distant fields", twoFields, 4 + 2 * 7 + 4 + 2 * 3},
         {"nothing", before, 0},
     };
     for (const Case &c : cases) {
         const RecordPatch patch = RecordPatch::between(before, c.after);
-        EXPECT_EQ(patch.isEmpty(), c.atMost == 0) << c.what;
-        EXPECT_LE(patch.bytes(), qsizetype(sizeof(RecordPatch)) + c.atMost + 16) << c.what;
+        EXPECT_EQ(patch.isEmpty(), c.size == 0) << c.what;
+        EXPECT_EQ(patch.bytes(), c.size == 0 ? 0 : c.size + 32) << c.what;
         TPhoneBookEntry entry = c.after;
         patch.revert(entry);
         EXPECT_TRUE(sameBytes(entry, before)) << c.what;
