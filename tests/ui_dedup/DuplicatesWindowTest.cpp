@@ -124,6 +124,23 @@ TEST_F(DuplicatesWindowTest, MergeTakesTheChosenValueAndLeavesOneEntry)
     // The first Roy kept its place in the file.
     EXPECT_EQ(book().chain().front().LastName.text(), u"Roy"_s);
     EXPECT_EQ(book().chain().front().Town.text(), u"Montréal"_s);
+
+    // Edit > Undo takes the whole merge back, Redo does it again.
+    const auto royCount = [this] {
+        int n = 0;
+        for (const TPhoneBookEntry &e : book().chain())
+            n += e.LastName.text() == u"Roy"_s ? 1 : 0;
+        return n;
+    };
+    trigger(Cmd::EditUndo);
+    EXPECT_EQ(book().count(), 7);
+    EXPECT_EQ(royCount(), 2);
+    EXPECT_NE(book().chain().front().Town.text(), u"Montréal"_s);
+    EXPECT_FALSE(book().isModified());
+    trigger(Cmd::EditRedo);
+    EXPECT_EQ(book().count(), 6);
+    EXPECT_EQ(royCount(), 1);
+    EXPECT_EQ(window->findChild<QLineEdit *>(u"ebxKXTown"_s)->text(), u"Montréal"_s);
 }
 
 TEST_F(DuplicatesWindowTest, ABookWithoutLookAlikesSaysSo)
