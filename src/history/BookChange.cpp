@@ -13,7 +13,7 @@ BookChange::BookChange(BookChange &&other) noexcept
       m_pending(std::exchange(other.m_pending, nullptr)), m_snapshot(std::move(other.m_snapshot)),
       m_pendingPosition(other.m_pendingPosition), m_orderOpen(other.m_orderOpen), m_bytes(other.m_bytes),
       m_byteLimit(other.m_byteLimit), m_overflowed(other.m_overflowed), m_currentBefore(other.m_currentBefore),
-      m_positionBefore(other.m_positionBefore)
+      m_positionBefore(other.m_positionBefore), m_shownAfter(other.m_shownAfter)
 {
 }
 
@@ -120,6 +120,7 @@ void BookChange::willReorder()
 HistoryStep BookChange::finish()
 {
     closePending();
-    m_step.setCurrent(m_currentBefore, m_positionBefore, m_book.current(), m_book.currentPosition());
+    const TPhoneBookEntry *after = m_shownAfter ? m_shownAfter : m_book.current();
+    m_step.setCurrent(m_currentBefore, m_positionBefore, after, m_book.positionOf(after, m_book.currentPosition()));
     return std::move(m_step);
 }

@@ -64,4 +64,7 @@ private:
     bool m_overflowed = false;
     const TPhoneBookEntry *m_currentBefore;
     int m_positionBefore;
+    // The entry redo shows; by default the one current at the commit. A field visit ends when
+    // the person is already on another entry, yet its redo shows the entry typed into.
+    const TPhoneBookEntry *m_shownAfter = nullptr;
 };

@@ -154,6 +154,7 @@ void BookHistory::beginEdit(TPhoneBookEntry &entry, const void *control)
     noticeUnrecorded();
     m_visit = std::make_unique<BookChange>(BookChange(*this, m_book, QStringLiteral("Typing"), m_byteLimit));
     m_visit->willChange(entry);
+    m_visit->m_shownAfter = &entry;
     m_visitControl = control;
 }
 

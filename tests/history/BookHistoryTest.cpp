@@ -261,6 +261,13 @@ TEST(BookHistoryTest, AFieldVisitIsOneStepAndEndsWithTheControlOrTheEntry)
     history.endEdit();
     EXPECT_EQ(history.count(), 3);
 
+    // Redo shows the entry typed into, though the visit ended on the next one.
+    ASSERT_TRUE(history.undo());
+    ASSERT_TRUE(history.undo());
+    ASSERT_TRUE(history.redo());
+    EXPECT_EQ(book.current()->LastName.text(), "Bo");
+    ASSERT_TRUE(history.redo());
+
     // Undo while a visit is open closes it first, then undoes it.
     type(&lastName, FieldId::LastName, "Cab");
     ASSERT_TRUE(history.undo());
