@@ -218,6 +218,7 @@ bool BookHistory::undo()
         return false;
     --m_index;
     m_steps[static_cast<size_t>(m_index)].step.undo(m_book);
+    m_lastChangedEntries = m_steps[static_cast<size_t>(m_index)].changesEntries;
     followModified();
     notify();
     return true;
@@ -230,6 +231,7 @@ bool BookHistory::redo()
     if (m_index >= static_cast<int>(m_steps.size()))
         return false;
     m_steps[static_cast<size_t>(m_index)].step.redo(m_book);
+    m_lastChangedEntries = m_steps[static_cast<size_t>(m_index)].changesEntries;
     ++m_index;
     followModified();
     notify();

@@ -50,6 +50,9 @@ public:
     bool undo();
     bool redo();
 
+    // Whether the step undone or redone last changed entries (not only their order).
+    bool lastStepChangedEntries() const { return m_lastChangedEntries; }
+
     // The book as it stands was saved.
     void markClean();
     // Whether the entries are as saved: only steps that merely reorder lie between.
@@ -89,4 +92,5 @@ private:
     std::unique_ptr<BookChange> m_visit;
     const void *m_visitControl = nullptr;
     std::function<void()> m_notice;
+    bool m_lastChangedEntries = false;
 };

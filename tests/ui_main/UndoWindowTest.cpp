@@ -137,8 +137,13 @@ TEST_F(UndoWindowTest, TypingIsOneStepPerVisitOfAField)
     EXPECT_EQ(last->text(), "Brown");
     EXPECT_EQ(modified(), "");
     EXPECT_FALSE(action(Cmd::EditUndo)->isEnabled());
+
+    // The entry's letter prints again after a redo (or an undo), as after typing.
+    auto &letters = window->session().bookPreferences().ModifiedLetters[2];
+    letters.clear();
     QTest::keyClick(last, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(last->text(), "BrownXY");
+    EXPECT_EQ(letters.text(), "B");
 }
 
 TEST_F(UndoWindowTest, TheModifiedFlagFollowsTheSavedState)

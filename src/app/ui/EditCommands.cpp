@@ -58,7 +58,11 @@ void EditCommands::redo()
 
 void EditCommands::showStep(int sortTypeBefore)
 {
-    const EntryList &book = m_window.session().book();
+    BookSession &session = m_window.session();
+    const EntryList &book = session.book();
+    // The entry changed back or again: its letter's pages print again, as after typing.
+    if (session.history().lastStepChangedEntries() && book.current())
+        session.bookPreferences().noteModifiedLetter(*book.current());
     if (book.sortType() != sortTypeBefore) {
         m_settings.record.LastSortType = static_cast<std::uint8_t>(book.sortType());
         for (QAction *item : m_window.actions().allSortItems())
