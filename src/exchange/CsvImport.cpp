@@ -5,7 +5,9 @@
 #include "core/SortKeys.h"
 #include "exchange/CsvText.h"
 #include "exchange/ImportDestinations.h"
+#include "history/BookChange.h"
 
+#include <optional>
 #include <set>
 
 namespace {
@@ -42,20 +44,29 @@ QString Summary::text() const
         .arg(changedFields == 1 ? QStringLiteral("field had") : QStringLiteral("fields had"));
 }
 
-Summary finish(BookSession &session, const CsvTable &table, const std::vector<int> &mapping, bool skipFirstLine)
+Summary finish(BookSession &session, const CsvTable &table, const std::vector<int> &mapping, bool skipFirstLine,
+               bool undoable)
 {
     session.newBook();
     EntryList &book = session.book();
-    book.clear();
+    std::optional<BookChange> change;
+    if (undoable) {
+        change.emplace(session.history().begin(QStringLiteral("Import")));
+        change->remove({book.at(1)}); // the entry New makes, back on undo
+    } else {
+        book.clear();
+    }
     const TPhoneBookEntry defaults = session.bookPreferences().DefaultEntry.copyWithoutReserved();
     const std::vector<Target> targets = targetsOf(table, mapping);
 
     Summary summary;
     EntryList::Chain chain;
+    std::vector<const TPhoneBookEntry *> added;
     std::set<FieldId> filled;
     for (int line = skipFirstLine ? 1 : 0; line < table.lineCount(); ++line) {
         // Added entries go first in the file, as the add command puts them.
         TPhoneBookEntry &entry = chain.emplace_front(defaults);
+        added.push_back(&entry);
         filled.clear();
         for (const Target &target : targets) {
             const QString cell = table.cell(line, target.column);
@@ -76,8 +87,14 @@ Summary finish(BookSession &session, const CsvTable &table, const std::vector<in
         ++summary.entries;
     }
     book.prependChain(std::move(chain));
+    if (change)
+        change->willReorder();
     session.sortBy(SortKeys::LastName);
+    if (change)
+        change->inserted(added);
     book.setModified(QStringLiteral("Imported"));
+    if (change)
+        change->commit();
     return summary;
 }
 

@@ -21,9 +21,10 @@ struct Summary
 };
 
 // `mapping` holds a destination index (ImportDestinations) per column; missing ones are 0.
-// With `skipFirstLine` the first line holds column names and makes no entry.
+// With `skipFirstLine` the first line holds column names and makes no entry. With `undoable`
+// the import is the new book's first undo step: undoing it gives the book New makes.
 Summary finish(BookSession &session, const CsvTable &table, const std::vector<int> &mapping,
-               bool skipFirstLine = false);
+               bool skipFirstLine = false, bool undoable = false);
 
 // Each column's destination proposed from the first line's headings; a destination is proposed
 // once, for the first column that names it.

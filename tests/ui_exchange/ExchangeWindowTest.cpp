@@ -144,6 +144,18 @@ TEST_F(ExchangeWindowTest, ImportThroughItsCommandShowsTheNewUntitledBook)
     EXPECT_EQ(window->panels().text(StatusPanels::Modified), u"Imported"_s);
     EXPECT_EQ(window->findChild<QLineEdit *>(u"ebxKXLastName"_s)->text(), u"Baker"_s);
     EXPECT_TRUE(window->actions().action(Cmd::ExportCsv)->isEnabled());
+
+    // One step: undone, the book is the one New makes; redone, the lines are back.
+    const EntryList &book = window->session().book();
+    trigger(Cmd::EditUndo);
+    ASSERT_EQ(book.count(), 1);
+    EXPECT_TRUE(book.at(1)->LastName.isEmpty());
+    EXPECT_EQ(window->panels().text(StatusPanels::Modified), u""_s);
+    trigger(Cmd::EditRedo);
+    ASSERT_EQ(book.count(), 2);
+    EXPECT_EQ(book.at(1)->LastName.text(), u"Baker"_s);
+    EXPECT_EQ(book.at(2)->LastName.text(), u"Zimmer"_s);
+    EXPECT_EQ(window->panels().text(StatusPanels::Modified), u"Modified"_s);
 }
 
 // A card with a photo, a card that is not one, and a card with a character the book cannot store.

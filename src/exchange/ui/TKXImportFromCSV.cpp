@@ -186,6 +186,6 @@ void TKXImportFromCSV::chooseDestination(int destination)
 
 void TKXImportFromCSV::finishPressed()
 {
-    m_summary = CsvImport::finish(m_session, m_table, m_mapping, m_firstLineNames->isChecked());
+    m_summary = CsvImport::finish(m_session, m_table, m_mapping, m_firstLineNames->isChecked(), true);
     accept();
 }
