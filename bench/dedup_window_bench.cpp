@@ -1,6 +1,7 @@
 // Tools > Find duplicates on a 100,000-entry book in the main window: the command until its
 // dialog shows the first group, and one merge until the window shows the merged entry and the
 // dialog the next group; against finding the groups alone (the engine's part) in the same run.
+#include "SilentDialogs.h"
 #include "DuplicateBook.h"
 #include "app/ui/FileCommands.h"
 #include "app/ui/MainActions.h"
@@ -19,17 +20,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// No box may wait for a person during a measurement.
-class SilentDialogs : public Dialogs
-{
-public:
-    void message(QWidget *, const QString &, Kind, std::optional<QPoint>) override {}
-    Answer question(QWidget *, const QString &, bool, std::optional<QPoint>) override { return Answer::No; }
-    QString openFileName(QWidget *, const FileRequest &) override { return {}; }
-    QString saveFileName(QWidget *, const FileRequest &) override { return {}; }
-    std::optional<FontChoice> chooseFont(QWidget *, const FontChoice &) override { return std::nullopt; }
-};
 
 // A window whose untitled book holds the benchmark book.
 struct Window

@@ -1,5 +1,6 @@
 // Opening a 10,000-entry book in the main window until its first entry is shown, against
 // copying the same file with cp in the same run.
+#include "SilentDialogs.h"
 #include "app/ui/FileCommands.h"
 #include "app/ui/TMainWindow.h"
 #include "core/EntryFields.h"
@@ -19,17 +20,6 @@
 namespace {
 
 constexpr int kEntries = 10000;
-
-// No box may wait for a person during a measurement.
-class SilentDialogs : public Dialogs
-{
-public:
-    void message(QWidget *, const QString &, Kind, std::optional<QPoint>) override {}
-    Answer question(QWidget *, const QString &, bool, std::optional<QPoint>) override { return Answer::No; }
-    QString openFileName(QWidget *, const FileRequest &) override { return {}; }
-    QString saveFileName(QWidget *, const FileRequest &) override { return {}; }
-    std::optional<FontChoice> chooseFont(QWidget *, const FontChoice &) override { return std::nullopt; }
-};
 
 struct Fixture
 {

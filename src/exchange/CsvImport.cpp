@@ -5,6 +5,7 @@
 #include "core/SortKeys.h"
 #include "exchange/CsvText.h"
 #include "exchange/ImportDestinations.h"
+#include "exchange/ImportIntoNewBook.h"
 #include "history/BookChange.h"
 
 #include <optional>
@@ -47,15 +48,8 @@ QString Summary::text() const
 Summary finish(BookSession &session, const CsvTable &table, const std::vector<int> &mapping, bool skipFirstLine,
                bool undoable)
 {
-    session.newBook();
+    std::optional<BookChange> change = ImportIntoNewBook::start(session, undoable);
     EntryList &book = session.book();
-    std::optional<BookChange> change;
-    if (undoable) {
-        change.emplace(session.history().begin(QStringLiteral("Import")));
-        change->remove({book.at(1)}); // the entry New makes, back on undo
-    } else {
-        book.clear();
-    }
     const TPhoneBookEntry defaults = session.bookPreferences().DefaultEntry.copyWithoutReserved();
     const std::vector<Target> targets = targetsOf(table, mapping);
 

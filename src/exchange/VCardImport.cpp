@@ -6,6 +6,7 @@
 #include "exchange/CsvText.h"
 #include "exchange/VCardMap.h"
 #include "exchange/VCardText.h"
+#include "exchange/ImportIntoNewBook.h"
 #include "history/BookChange.h"
 #include "prefs/TBookPreferences.h"
 #include "storage/BirthdayConversion.h"
@@ -349,15 +350,8 @@ TPhoneBookEntry entryFromCard(const VCardCard &card, TBookPreferences &prefs, Su
 
 Summary finish(BookSession &session, const VCardReader::Result &read, bool undoable)
 {
-    session.newBook();
+    std::optional<BookChange> change = ImportIntoNewBook::start(session, undoable);
     EntryList &book = session.book();
-    std::optional<BookChange> change;
-    if (undoable) {
-        change.emplace(session.history().begin(QStringLiteral("Import")));
-        change->remove({book.at(1)}); // the entry New makes, back on undo
-    } else {
-        book.clear();
-    }
     Summary summary;
     summary.skipped = read.skipped;
     EntryList::Chain chain;

@@ -1,6 +1,7 @@
 #include "app/ui/FileCommands.h"
 
 #include "app/BookSession.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/Dialogs.h"
 #include "prefs/ProgramSettings.h"
 #include "storage/ReopenList.h"
@@ -24,16 +25,6 @@ QPoint saveQuestionPlace(QWidget *window)
 {
     return window->mapToGlobal(window->rect().center()) - QPoint(180, 85);
 }
-
-// The hourglass while a file is read or written.
-class BusyCursor
-{
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
 
 } // namespace
 
