@@ -361,6 +361,35 @@ TEST_F(MainWindowTest, MainCommandsRunByTheirKeysAsByTheirActions)
     }
 }
 
+// A command's key that reaches an edit box (the window was not the active one, as after a
+// dialog closed without handing the focus back) does nothing, rather than the box's own use of
+// it: on X11 Ctrl+U would empty the line and Ctrl+D delete the next character.
+TEST_F(MainWindowTest, CommandKeysThatReachAnEditBoxLeaveTheFieldAlone)
+{
+    writeBook(path("b.kxd"), {"Adams", "Brown", "Clark"});
+    start({"telvane", path("b.kxd")});
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QLineEdit *last = field("ebxKXLastName");
+    last->setFocus();
+    last->setCursorPosition(0);
+    QWidget other; // takes the activation, so the window's shortcuts are not tried
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    // Ctrl+A would select the text on every platform; the others edit on X11.
+    for (const QKeyCombination key : {Qt::CTRL | Qt::Key_U, Qt::CTRL | Qt::Key_D, Qt::CTRL | Qt::Key_A}) {
+        QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+        QApplication::sendEvent(last, &press);
+        EXPECT_EQ(last->text(), "Adams") << QKeySequence(key).toString().toStdString();
+        EXPECT_FALSE(last->hasSelectedText()) << QKeySequence(key).toString().toStdString();
+    }
+    EXPECT_EQ(window->panels().text(StatusPanels::Position), "Entry 1 of 3");
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(last, &letter);
+    EXPECT_EQ(last->text(), "xAdams"); // other keys still type
+}
+
 TEST_F(MainWindowTest, ReopenItemsOpenTheFileTheyShow)
 {
     writeBook(path("a.kxd"), {"A"});

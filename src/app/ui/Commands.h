@@ -49,7 +49,8 @@ inline constexpr MenuId File{"mnuFile", "&File"};
 inline constexpr MenuId FileReopen{"mnuFileReopen", "Re-open"};
 inline constexpr MenuId FileImport{"mnuFileImport", "&Import"};
 inline constexpr MenuId FileExport{"mnuFileExport", "&Export", MenuRule::NeedsBook};
-inline constexpr MenuId Edit{"mnuEdit", "&Edit", MenuRule::HiddenWithoutBook};
+// "E&dit": Alt+E belongs to the Entry menu.
+inline constexpr MenuId Edit{"mnuEdit", "E&dit", MenuRule::HiddenWithoutBook};
 inline constexpr MenuId View{"mnuView", "&View", MenuRule::HiddenWithoutBook};
 inline constexpr MenuId Search{"mnuSearch", "&Search", MenuRule::HiddenWithoutBook};
 inline constexpr MenuId Entry{"mnuEntry", "&Entry", MenuRule::HiddenWithoutBook};

@@ -182,6 +182,12 @@ bool TMainWindow::eventFilter(QObject *watched, QEvent *event)
         // The window's commands (Ctrl+A, Ctrl+D, Ctrl+U, Ctrl+Home, ...) win over the edit
         // boxes' own uses of those keys, as menu keys always have in this program.
         return true;
+    } else if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+               isAncestorOf(static_cast<QWidget *>(watched)) && isWindowShortcut(static_cast<QKeyEvent *>(event))) {
+        // The command's key reached the box anyway: the window was not the active one when it
+        // was pressed (a dialog had just closed without handing the focus back). Ctrl+U or
+        // Ctrl+K must not then empty the field instead.
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }
