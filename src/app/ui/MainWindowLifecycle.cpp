@@ -171,22 +171,25 @@ bool TMainWindow::isWindowShortcut(const QKeyEvent *event) const
 
 bool TMainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Insert &&
-        watched == QApplication::focusWidget()) {
+    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    // The comment boxes move through their text with keys that are commands elsewhere.
+    const bool memoMove =
+        isKey && qobject_cast<EditorPageMemo *>(watched) && EditorPageMemo::movesInText(key);
+    if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_Insert && watched == QApplication::focusWidget()) {
         m_insertMode = !m_insertMode;
-    } else if (event->type() == QEvent::ShortcutOverride && qobject_cast<EditorPageMemo *>(watched) &&
-               EditorPageMemo::movesInText(static_cast<QKeyEvent *>(event))) {
+    } else if (event->type() == QEvent::ShortcutOverride && memoMove) {
         event->accept(); // the comment box takes the key before any command does
         return true;
-    } else if (event->type() == QEvent::ShortcutOverride && isWindowShortcut(static_cast<QKeyEvent *>(event))) {
+    } else if (event->type() == QEvent::ShortcutOverride && isWindowShortcut(key)) {
         // The window's commands (Ctrl+A, Ctrl+D, Ctrl+U, Ctrl+Home, ...) win over the edit
         // boxes' own uses of those keys, as menu keys always have in this program.
         return true;
-    } else if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-               isAncestorOf(static_cast<QWidget *>(watched)) && isWindowShortcut(static_cast<QKeyEvent *>(event))) {
+    } else if (event->type() == QEvent::KeyPress && !memoMove && watched->isWidgetType() &&
+               isAncestorOf(static_cast<QWidget *>(watched)) && isWindowShortcut(key)) {
         // The command's key reached the box anyway: the window was not the active one when it
-        // was pressed (a dialog had just closed without handing the focus back). Ctrl+U or
-        // Ctrl+K must not then empty the field instead.
+        // was pressed (a dialog had just closed without handing the focus back). Ctrl+U must
+        // not then empty the field instead.
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
