@@ -171,11 +171,11 @@ bool TMainWindow::isWindowShortcut(const QKeyEvent *event) const
 
 bool TMainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return QMainWindow::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
     // The comment boxes move through their text with keys that are commands elsewhere.
-    const bool memoMove =
-        isKey && qobject_cast<EditorPageMemo *>(watched) && EditorPageMemo::movesInText(key);
+    const bool memoMove = qobject_cast<EditorPageMemo *>(watched) && EditorPageMemo::movesInText(key);
     if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_Insert && watched == QApplication::focusWidget()) {
         m_insertMode = !m_insertMode;
     } else if (event->type() == QEvent::ShortcutOverride && memoMove) {
