@@ -1,6 +1,5 @@
 #include "cli/CliCommands.h"
 
-#include "app/ActivityLog.h"
 #include "app/BookSession.h"
 #include "app/LogMessages.h"
 #include "cli/CliSupport.h"
@@ -11,9 +10,6 @@
 #include "cli/PrintCommands.h"
 #include "core/SortKeys.h"
 #include "core/TPhoneBookEntry.h"
-#include "core/StoredPath.h"
-#include "platform/SystemInfo.h"
-#include "prefs/ProgramSettings.h"
 #include "storage/BookFile.h"
 #include "storage/BookSummary.h"
 #include "storage/EntrySink.h"
@@ -244,33 +240,30 @@ int run(const QStringList &arguments)
         QTextStream(stderr) << kUsage << ExchangeCommands::Usage << PrintCommands::Usage;
         return 2;
     }
-    ProgramSettings settings = CliSupport::loadedSettings();
-
-    StderrPrompts prompts;
-    GivenPassword password(options->password);
-    const ActivityLog generalLog(StoredPath::read(settings.record.GeneralLogFilename), SystemInfo::userName());
+    CliSupport::CliBook book(options->password);
     const bool find = options->command == QLatin1String("find");
     const QString &path = find ? options->files.back() : options->files.front(); // find TEXT BOOK
     if (options->command == QLatin1String("info") || options->command == QLatin1String("dump")) {
-        generalLog.add(LogMessages::openedBook(path)); // as opening the book always did
-        return options->command == QLatin1String("info") ? info(path, password, prompts)
-                                                         : dump(path, options->sortType, password, prompts);
+        book.log().add(LogMessages::openedBook(path)); // as opening the book always did
+        return options->command == QLatin1String("info")
+                   ? info(path, book.password(), book.prompts())
+                   : dump(path, options->sortType, book.password(), book.prompts());
     }
 
-    BookSession session(settings, {prompts, password, generalLog});
+    BookSession &session = book.session();
     const bool duplicates = options->command == QLatin1String("duplicates");
     if (!find && !duplicates) {
         switch (session.convert(path, options->files.at(1))) {
         case BookSession::ConvertResult::Converted:
             return 0;
         case BookSession::ConvertResult::PasswordRefused:
-            printError(refusedMessage(password));
+            printError(refusedMessage(book.password()));
             return 1;
         default:
             return 1; // already said why
         }
     }
-    if (!CliSupport::openBook(session, path, password))
+    if (!book.open(path))
         return 1;
     if (duplicates)
         return DuplicatesCommand::run(session.book());

@@ -63,7 +63,9 @@ public:
     bool open(const QString &path) { return openBook(m_session, path, m_password); }
     BookSession &session() { return m_session; }
     const ProgramSettings &settings() const { return m_settings; }
-    const GivenPassword &password() const { return m_password; }
+    GivenPassword &password() { return m_password; }
+    StderrPrompts &prompts() { return m_prompts; }
+    const ActivityLog &log() const { return m_log; }
 
 private:
     ProgramSettings m_settings;

@@ -49,18 +49,15 @@ Summary finish(BookSession &session, const CsvTable &table, const std::vector<in
                bool undoable)
 {
     std::optional<BookChange> change = ImportIntoNewBook::start(session, undoable);
-    EntryList &book = session.book();
     const TPhoneBookEntry defaults = session.bookPreferences().DefaultEntry.copyWithoutReserved();
     const std::vector<Target> targets = targetsOf(table, mapping);
 
     Summary summary;
     EntryList::Chain chain;
-    std::vector<const TPhoneBookEntry *> added;
     std::set<FieldId> filled;
     for (int line = skipFirstLine ? 1 : 0; line < table.lineCount(); ++line) {
         // Added entries go first in the file, as the add command puts them.
         TPhoneBookEntry &entry = chain.emplace_front(defaults);
-        added.push_back(&entry);
         filled.clear();
         for (const Target &target : targets) {
             const QString cell = table.cell(line, target.column);
@@ -80,15 +77,7 @@ Summary finish(BookSession &session, const CsvTable &table, const std::vector<in
         }
         ++summary.entries;
     }
-    book.prependChain(std::move(chain));
-    if (change)
-        change->willReorder();
-    session.sortBy(SortKeys::LastName);
-    if (change)
-        change->inserted(added);
-    book.setModified(QStringLiteral("Imported"));
-    if (change)
-        change->commit();
+    ImportIntoNewBook::finish(session, change, std::move(chain));
     return summary;
 }
 

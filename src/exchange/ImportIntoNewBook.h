@@ -13,4 +13,8 @@ namespace ImportIntoNewBook {
 // Makes the new book and empties it; the recording of the step when `undoable`.
 std::optional<BookChange> start(BookSession &session, bool undoable);
 
+// Puts the imported entries first in the file, sorts the book by last name, marks it
+// "Imported" and ends the step.
+void finish(BookSession &session, std::optional<BookChange> &change, EntryList::Chain &&entries);
+
 } // namespace ImportIntoNewBook

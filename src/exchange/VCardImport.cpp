@@ -351,25 +351,14 @@ TPhoneBookEntry entryFromCard(const VCardCard &card, TBookPreferences &prefs, Su
 Summary finish(BookSession &session, const VCardReader::Result &read, bool undoable)
 {
     std::optional<BookChange> change = ImportIntoNewBook::start(session, undoable);
-    EntryList &book = session.book();
     Summary summary;
     summary.skipped = read.skipped;
     EntryList::Chain chain;
-    std::vector<const TPhoneBookEntry *> added;
-    added.reserve(read.cards.size());
     for (const VCardCard &card : read.cards) {
-        added.push_back(&chain.emplace_back(entryFromCard(card, session.bookPreferences(), summary)));
+        chain.push_back(entryFromCard(card, session.bookPreferences(), summary));
         ++summary.entries;
     }
-    book.prependChain(std::move(chain));
-    if (change)
-        change->willReorder();
-    session.sortBy(SortKeys::LastName);
-    if (change)
-        change->inserted(added);
-    book.setModified(QStringLiteral("Imported"));
-    if (change)
-        change->commit();
+    ImportIntoNewBook::finish(session, change, std::move(chain));
     return summary;
 }
 
