@@ -1,3 +1,4 @@
+#include "WhenModal.h"
 #include "TestBook.h"
 #include "app/ActivityLog.h"
 #include "app/BookSession.h"
@@ -23,21 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Runs `step` on the modal dialog named `name` once its loop runs; any other dialog is closed.
-void whenModal(const QString &name, std::function<void(QDialog *)> step, bool *seen)
-{
-    QTimer::singleShot(0, [name, step, seen] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (dialog && dialog->objectName() == name) {
-            *seen = true;
-            step(dialog);
-            return;
-        }
-        if (dialog)
-            dialog->reject();
-    });
-}
 
 template <typename T> T *child(QWidget *parent, const char *name)
 {

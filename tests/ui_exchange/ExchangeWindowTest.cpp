@@ -1,3 +1,4 @@
+#include "WhenModal.h"
 #include "TestBook.h"
 #include "app/ui/FileCommands.h"
 #include "app/ui/MainActions.h"
@@ -26,21 +27,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Runs `step` on the modal dialog named `name` once its loop runs; any other dialog is closed.
-void whenModal(const QString &name, std::function<void(QDialog *)> step, bool *seen)
-{
-    QTimer::singleShot(0, [name, step, seen] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (dialog && dialog->objectName() == name) {
-            *seen = true;
-            step(dialog);
-            return;
-        }
-        if (dialog)
-            dialog->reject();
-    });
-}
 
 QPushButton *button(QDialog *dialog, const char *name)
 {

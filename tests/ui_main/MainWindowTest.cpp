@@ -4,6 +4,7 @@
 #include "app/ui/StatusPanels.h"
 #include "app/ui/TMainWindow.h"
 #include "common/EntryBuilder.h"
+#include "common/PaintRecorder.h"
 #include "common/ScriptedDialogs.h"
 #include "common/TypeText.h"
 #include "core/EntryList.h"
@@ -465,26 +466,6 @@ TEST_F(MainWindowTest, CommandStopsWhenTheSaveItsQuestionAskedForDidNotHappen)
         }
     }
 }
-
-namespace {
-
-// Records what the status panel showed each time it was painted, and whether the hourglass was up.
-class PaintRecorder : public QObject
-{
-public:
-    QStringList seen;
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            const QCursor *cursor = QApplication::overrideCursor();
-            const bool busy = cursor && cursor->shape() == Qt::WaitCursor;
-            seen << static_cast<QLabel *>(watched)->text() + (busy ? " (hourglass)" : "");
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 TEST_F(MainWindowTest, SortShowsTheHourglassAndItsNoticeWhileItRuns)
 {

@@ -2,6 +2,7 @@
 #include "app/ui/StatusPanels.h"
 #include "app/ui/TMainWindow.h"
 #include "common/EntryBuilder.h"
+#include "common/PaintRecorder.h"
 #include "common/ScriptedDialogs.h"
 #include "core/EntryList.h"
 #include "prefs/BookPreferencesFile.h"
@@ -103,28 +104,13 @@ protected:
     QString m_book;
 };
 
-// Records what the hint panel showed each time it was painted, and whether the hourglass was up.
-class HintRecorder : public QObject
-{
-public:
-    QStringList seen;
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            const QCursor *cursor = QApplication::overrideCursor();
-            const bool busy = cursor && cursor->shape() == Qt::WaitCursor;
-            seen << static_cast<QLabel *>(watched)->text() + (busy ? " (hourglass)" : "");
-        }
-        return false;
-    }
-};
 
 TEST_F(PrintWindowTest, PrintAPhoneBookWritesTheChosenStyleInLastNameOrder)
 {
     // Sorted by another key, the job orders the entries by last name itself and says so.
     window->actions().sortItems(12).front()->trigger();
     window->panels().setText(StatusPanels::Hint, "Before printing");
-    HintRecorder recorder;
+    PaintRecorder recorder;
     window->findChild<QLabel *>("pnlStatus2")->installEventFilter(&recorder);
 
     const QString pdf = path("printed.pdf");
@@ -160,7 +146,7 @@ TEST_F(PrintWindowTest, PrintAPhoneBookWritesTheChosenStyleInLastNameOrder)
 TEST_F(PrintWindowTest, PrintFromThePreviewRunsThePrintRoad)
 {
     // Already in last-name order: no temporary order, no sorting notice.
-    HintRecorder recorder;
+    PaintRecorder recorder;
     window->findChild<QLabel *>("pnlStatus2")->installEventFilter(&recorder);
     const QString pdf = path("previewed.pdf");
     dialogs.fileNames.push_back(pdf);
